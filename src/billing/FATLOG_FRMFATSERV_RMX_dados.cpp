@@ -36,6 +36,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
 
 void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     EntradaNovoEnvio e{TXTNR_NFE->text(),
                        LBLIDtRS->text(),
                        LBLCRS->text(),
@@ -79,9 +80,9 @@ void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
                    textoDoCodigo("LBLIDtPRNF", "ztr_prenota_idtipo", "IDtPRNF", "TIPO_PRENOTA"));
     if (d.OFE) LBLOFE->setText(*d.OFE);
     LBLRMX->setText(QStringLiteral("Novo"));
-    definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"),
-                   core::SESSAO().USUARIO + QStringLiteral("-") + G_DATA_HOJE + QStringLiteral("-") +
-                       sistema::agora().time().toString(QStringLiteral("HH:mm:ss")));
+    definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), core::SESSAO().USUARIO + QStringLiteral("-") +
+                                                             momento.dataTexto() + QStringLiteral("-") +
+                                                             momento.hora.toString(QStringLiteral("HH:mm:ss")));
     if (const auto tipo = TIPO_RMX_DA_RAZAO(LBLIDtRS->text())) LBLIDtRMX->setText(*tipo);
     definirLegenda(QStringLiteral("LBLTIPO_RMX"), textoDoCodigo("LBLIDtRMX", "derec_rmx_idtipo", "IDtRMX", "TIPO_RMX"));
     // the customer process of this shipment's units, or none: nothing of an earlier one stays

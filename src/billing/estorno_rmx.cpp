@@ -41,6 +41,7 @@ void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
 
 void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE, long long SPS, const QString& COMENTARIO)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     services::Atribuicoes a;
     a.add("SPS", SPS);
     a.add("PSE", PSE);
@@ -50,7 +51,7 @@ void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE, long long SPS, co
     services::inserirMeridano(
         QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, COMENTARIO, STATUS_FLX, PSE, CUS, "
                        "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, 'NORMAL', ?, ?, ?, ?, ?, 'X')"),
-        {RMX, COMENTARIO, PSE, core::SESSAO().cus(), regras::hojeIso(), regras::agoraTexto(), SPS});
+        {RMX, COMENTARIO, PSE, core::SESSAO().cus(), momento.dataIso(), momento.horaTexto(), SPS});
 }
 
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)

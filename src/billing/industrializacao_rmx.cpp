@@ -46,14 +46,15 @@ struct ItemInsumo {
 
 InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     InsumosGravados g;
-    const QString hoje = regras::hojeIso();
+    const QString hoje = momento.dataIso();
     const Valor cus = e.CUS ? Valor(e.CUS) : Valor();
     const Valor sps = regras::chaveDeBusca(e.SPS_NEW);
     g.NR_INS = services::inserirMeridano(
         QStringLiteral("INSERT INTO ind_insumos (NR_FISCAL, NR_OP, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
                        "(?, ?, ?, ?, ?, ?, 'E')"),
-        {regras::chaveDeBusca(e.NR_FISCAL), e.NR_OP, cus, hoje, regras::agoraTexto(), sps});
+        {regras::chaveDeBusca(e.NR_FISCAL), e.NR_OP, cus, hoje, momento.horaTexto(), sps});
 
     QString taxaTexto = e.pIcms;
     std::vector<ItemInsumo> itens;
@@ -79,7 +80,7 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos)
                 services::inserirMeridano(
                     QStringLiteral("INSERT INTO ind_insumos_arqpedido_detalhe (NR_INS, NR_OP, OSVDA, CUS, DT_EM, "
                                    "HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-                    {g.NR_INS, e.NR_OP, p["OSVDA"], cus, hoje, regras::agoraTexto(), sps});
+                    {g.NR_INS, e.NR_OP, p["OSVDA"], cus, hoje, momento.horaTexto(), sps});
             const QString codins = p["CODINS"].textoBruto();
             if (codins.isEmpty()) continue;  // a part without an input product bills nothing
 
@@ -305,8 +306,9 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
 
 long long GRAVAR_IND_MAODEOBRA(const EnvioRmx& e)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const Decimal& L = e.vTotMaoObra;
-    const QString hoje = regras::hojeIso();
+    const QString hoje = momento.dataIso();
     const Valor cus = e.CUS ? Valor(e.CUS) : Valor();
     const Valor sps = regras::chaveDeBusca(e.SPS_NEW);
     const auto fator = plataforma::texto::lerNumero(e.CFMO);
@@ -323,12 +325,12 @@ long long GRAVAR_IND_MAODEOBRA(const EnvioRmx& e)
          // the text column keeps the exact factor ("1,00" is "1")
          fator ? Valor(fator->normalizado().textoPonto()) : Valor(), L, imposto(L, Decimal(18)), L, e.pPIS,
          imposto(L, e.pPIS), L, e.pCOFINS, imposto(L, e.pCOFINS), e.vTotDescMaoObra, L, L, cus, hoje,
-         regras::agoraTexto(), sps});
+         momento.horaTexto(), sps});
     for (const UnidadeEnvio& u : e.unidades)
         services::inserirMeridano(
             QStringLiteral("INSERT INTO ind_maodeobra_detalhe (NR_IMO, NR_OP, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {imo, e.NR_OP, regras::chaveDeBusca(u.NR_OS), cus, hoje, regras::agoraTexto(), sps});
+            {imo, e.NR_OP, regras::chaveDeBusca(u.NR_OS), cus, hoje, momento.horaTexto(), sps});
     return imo;
 }
 

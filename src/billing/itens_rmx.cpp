@@ -242,10 +242,11 @@ std::optional<Decimal> quantidadeTributavel(const Recordset& I)
 
 long long GRAVAR_ZXTEMP_LOG_PSE_RMX(const PassoLogRmx& p)
 {
-    const QString hoje = regras::hojeIso();
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
+    const QString hoje = momento.dataIso();
     const QDate data = QDate::fromString(p.DT_DF.trimmed(), QStringLiteral("dd/MM/yyyy"));
     const QString dataDf = data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")) : hoje;
-    const QString hora = regras::agoraTexto();
+    const QString hora = momento.horaTexto();
     // the invoice number typed: none is 0, a text that is no number is refused before any row
     const long long nrDf = regras::inteiroOuZero(p.NR_DF);
     const Valor idtrs = regras::chaveDeBusca(p.IDtRS), crs = regras::chaveDeBusca(p.CRS);
@@ -360,10 +361,11 @@ ItemFaturado faturadoDe(long long numero, const QString& codprod, const QString&
 
 ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, const ContextoItensRmx& c)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     ResultadoItensRmx r;
     r.SERIALPROD = c.SERIALPROD;
-    const QString hoje = regras::hojeIso();
-    const QString hora = regras::agoraTexto();
+    const QString hoje = momento.dataIso();
+    const QString hora = momento.horaTexto();
     const Valor cus = regras::chaveDeBusca(c.CUS);
     const Valor id = c.IDRMX ? Valor(c.IDRMX) : Valor();
     const bool casoAliquota = umDe(c.PRNF, {"4", "7"}) && c.cRT == QLatin1String("3");

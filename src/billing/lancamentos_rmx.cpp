@@ -19,6 +19,7 @@ namespace billing {
 
 long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const QDate dtNfe = QDate::fromString(e.DT_NFE.trimmed(), QStringLiteral("dd/MM/yyyy"));
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
@@ -42,8 +43,8 @@ long long GRAVAR_FATLOG_FATFISCAL(const EnvioRmx& e)
                                regras::numeroOuNulo(e.total("LBLvTotOUTROS")),
                                regras::numeroOuNulo(e.total("LBLvTotDESC")),
                                regras::numeroOuNulo(e.total("LBLvRECEITA")),
-                               regras::hojeIso(),
-                               regras::agoraTexto(),
+                               momento.dataIso(),
+                               momento.horaTexto(),
                                e.CUS,
                                regras::chaveDeBusca(e.SPS_NEW)});
     return G_CONEXAO.ultimoIdInserido();

@@ -47,6 +47,7 @@ QString digitos(const QString& t)
 long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
 {
     if (e.PSE == PSE_ENVIAR_EMBALAGEM.texto()) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         fiscal::CabecalhoPrenota c;
         c.PRNF = regras::chaveDeBusca(e.PRNF);
         c.IDtPRNF = 2;
@@ -72,8 +73,8 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
         c.PSE = regras::chaveDeBusca(e.PSE);
         c.CUS = e.CUS ? Valor(e.CUS) : Valor();
         c.SPS = regras::chaveDeBusca(e.SPS_NEW);
-        c.dia = regras::hoje();
-        c.hora = regras::agoraTexto();
+        c.dia = momento.data;
+        c.hora = momento.horaTexto();
         c.RMX = regras::inteiro(e.RMX).value_or(0);
         for (const fiscal::CampoTotal& t : fiscal::CAMPOS_TOTAIS_PRENOTA())
             if (*t.coluna) c.totais.emplace_back(QString::fromLatin1(t.coluna), total(e.total(t.rotulo)));

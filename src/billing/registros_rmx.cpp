@@ -48,13 +48,14 @@ bool recusado(const EnvioRmx& e)
 long long GRAVAR_DEREC_RMX(const EnvioRmx& e)
 {
     if (envio(e)) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         const long long rmx = services::inserirMeridano(
             QStringLiteral(
                 "INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
                 "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
             {regras::chaveDeBusca(e.IDtRMX), regras::chaveDeBusca(e.IDtPSS), regras::chaveDeBusca(e.ITEMS),
-             regras::numeroOuNulo(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS, regras::hojeIso(),
-             regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
+             regras::numeroOuNulo(e.QTD_IPRNF), regras::textoOuNulo(e.OBS_EM), e.CUS, momento.dataIso(),
+             momento.horaTexto(), regras::chaveDeBusca(e.SPS_NEW)});
         fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 1, regras::inteiro(e.IDRMX).value_or(0),
                                          rmx, regras::inteiro(e.SPS_NEW).value_or(0));
         return rmx;
@@ -136,17 +137,18 @@ void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e)
 
 void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     if (envio(e)) {
         services::inserirMeridano(
             QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, "
                            "OBS_EVP, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {regras::chaveDeBusca(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, regras::hojeIso(), regras::agoraTexto(),
+            {regras::chaveDeBusca(e.RMX), e.IDtENTREGA, e.urgente ? 2 : 1, momento.dataIso(), momento.horaTexto(),
              e.CUS, regras::textoOuNulo(e.OBS_EM), regras::chaveDeBusca(e.SPS_NEW)});
         return;
     }
     if (!recusado(e)) return;
     QString sets = QStringLiteral("DT_LNCP = ?, HR_LNCP = ?, ");
-    Parametros v{regras::hojeIso(), regras::agoraTexto()};
+    Parametros v{momento.dataIso(), momento.horaTexto()};
     if (e.CUS) {
         sets += QStringLiteral("CF_LNCP = ?, ");
         v.push_back(e.CUS);
@@ -204,6 +206,7 @@ void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
 
 void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     // a protocol taken back waits for nobody: its row closes at the protocol's own status (the
     // step's status is its units' by then)
     if (recusado(e) && e.receber()) {
@@ -231,7 +234,7 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
                        "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')"),
         {regras::chaveDeBusca(e.RMX), e.CFS,
          envio(e) ? Valor(QStringLiteral("EMBALAGEM - RECEBER O PROTOCOLO RMX")) : Valor(), pse, e.CUS,
-         regras::hojeIso(), regras::agoraTexto(), regras::chaveDeBusca(e.SPS_NEW)});
+         momento.dataIso(), momento.horaTexto(), regras::chaveDeBusca(e.SPS_NEW)});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,15 +54,12 @@ void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& C
 
 void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)
 {
+    // the action's date and time are one reading of the clock: past midnight the new day's date
+    // with its time, never the day the session started on beside the clock's time
     const QDateTime agora = plataforma::sistema::agora();
     const Sessao& sessao = SESSAO();
     const long long cus = sessao.cus();
     const QString computador = sessao.COMPUTADOR;
-
-    // The session's date, kept "dd/mm/yyyy" by the main window, is stored as a date; before
-    // the main window has set it, today.
-    QDate data = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid()) data = agora.date();
 
     // The action belongs to this program's own session row, the one its main window opened: a
     // login of the same user on another workstation closes that row and opens its own, and the
@@ -74,8 +71,7 @@ void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)
     G_SQL = QStringLiteral(
         "INSERT INTO MERIDANO_LOG_DETALHE (NR_LOG, CUS, FORMULARIO, COMPUTADOR, ACAO, DT_ACAO, HR_ACAO) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    G_CONEXAO.executar(G_SQL, {nrLog, cus, FORMULARIO, computador, ACAO, data.toString(QStringLiteral("yyyy-MM-dd")),
-                               horaTexto(agora)});
+    G_CONEXAO.executar(G_SQL, {nrLog, cus, FORMULARIO, computador, ACAO, dataIso(agora), horaTexto(agora)});
 }
 
 long long ABRIR_LOG_FORMULARIO(long long, long long, long long, long long PRC, long long)

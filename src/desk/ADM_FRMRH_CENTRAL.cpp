@@ -207,12 +207,13 @@ void ADM_FRMRH_CENTRAL::MOSTRAR_OBJETOS()
             FRADADOS->show();
             mostrarSoAba(8);
         } else if (emAcao("JUSTIFICAR")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DA JUSTIFICATIVA"));
             LBLAJUDA->show();
             FRAJUSTIFICATIVA->show();
             LBLnJRH->setText(QStringLiteral("Novo"));
-            LBLFC_DT_HR_EM->setText(core::SESSAO().USUARIO + " - " + G_DATA_HOJE + " - " + regras::agoraTexto());
+            LBLFC_DT_HR_EM->setText(core::SESSAO().USUARIO + " - " + momento.dataTexto() + " - " + momento.horaTexto());
             // the user's employee; a user without one shows none (never the one shown before)
             const auto f = BUSCAR_FUNCIONARIO_USUARIO(core::SESSAO().cus());
             LBLCF->setText(f ? f->CRS : QString());
@@ -332,6 +333,7 @@ void ADM_FRMRH_CENTRAL::CONSISTE()
 
 void ADM_FRMRH_CENTRAL::GRAVAR_JUSTIFICATIVA()
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     Justificativa j;
     j.IDtJRH = LBLIDtJRH->text();
     j.MotJRH = LBLMotJRH->text();
@@ -340,8 +342,8 @@ void ADM_FRMRH_CENTRAL::GRAVAR_JUSTIFICATIVA()
     j.JUSTIFICATIVA = TXTJUSTIFICATIVA->text();
     j.CF = LBLCF->text();
     j.CUS = core::SESSAO().cus();
-    j.DT_EM = regras::hoje();
-    j.HR_EM = regras::agora();
+    j.DT_EM = momento.data;
+    j.HR_EM = momento.hora;
     LBLnJRH->setText(QString::number(desk::GRAVAR_JUSTIFICATIVA(j)));
 }
 

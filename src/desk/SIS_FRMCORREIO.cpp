@@ -17,6 +17,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 
 using namespace plataforma;
@@ -264,6 +265,7 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
         ATUALIZAR_STATUS_MERIDANO();
         long long nr = 0;
         trap("S-0111-00027", "GRAVAR_SIS_CORREIO ", [this, &nr] {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             NovaMensagem m;
             m.cUS_Dest = LBLCUS->text();
             m.TIPO_REMETENTE = CMBTIPO_REMETENTE->text();
@@ -277,8 +279,8 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
             m.sMSG = LBLsMSG->text();
             m.CUS = core::SESSAO().CUS;
             m.SPS = LBLSPS_NEW->text();
-            m.DT_EM = QDate::fromString(G_DATA_HOJE_ISO, Qt::ISODate);
-            m.HR_EM = sistema::agora().time();
+            m.DT_EM = momento.data;
+            m.HR_EM = momento.hora;
             nr = INCLUIR_SIS_CORREIO(m);
         });
         // the writer is told what was stored
@@ -296,10 +298,10 @@ bool SIS_FRMCORREIO::gravarLeituraOuArquivo()
     const Valor carregado = LBLSPS_MSG->text().isEmpty() ? Valor() : Valor(LBLSPS_MSG->text());
     // the log writer has no trap of its own: its failure reaches the button's
     const bool gravado = core::PASSO_GUARDADO([&] {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         core::EXIGIR_STATUS("SIS_CORREIO", "NR_MSG", nr, "SPS", carregado);
         trap("S-0111-00027", "GRAVAR_SIS_CORREIO ", [&] { ATUALIZAR_SIS_CORREIO(nr, sps, false); });
-        GRAVAR_SIS_CORREIO_ARQPOSICAO(nr, palavra, QDate::fromString(G_DATA_HOJE_ISO, Qt::ISODate),
-                                      sistema::agora().time());
+        GRAVAR_SIS_CORREIO_ARQPOSICAO(nr, palavra, momento.data, momento.hora);
     });
     if (gravado && sps) LBLSPS_MSG->setText(QString::number(*sps));
     return gravado;

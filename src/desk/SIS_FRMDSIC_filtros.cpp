@@ -200,6 +200,7 @@ void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
 void SIS_FRMDSIC::CMBPROCESSOS_Click()
 {
     trap("S145012", "CMBPROCESSOS_Click", [this] {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         if (CMBPROCESSOS->text().isEmpty()) return;
         LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text())));
         if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DSIC_DE_PROCESSO) {
@@ -214,8 +215,8 @@ void SIS_FRMDSIC::CMBPROCESSOS_Click()
         LBLIDtDSIC->setText(TIPO_DSIC_PROCESSO.texto());
         LBLNR_DSIC->setText(QStringLiteral("NOVO"));
         TXTTITULO->setText(CMBPROCESSOS->text());
-        LBLFCEMDTHR_DSIC->setText(core::SESSAO().USUARIO + QLatin1Char('-') + regras::hojeTexto() + QLatin1Char('-') +
-                                  regras::agoraTexto());
+        LBLFCEMDTHR_DSIC->setText(core::SESSAO().USUARIO + QLatin1Char('-') + momento.dataTexto() + QLatin1Char('-') +
+                                  momento.horaTexto());
         TABGERAL->setTab(3);
     });
 }

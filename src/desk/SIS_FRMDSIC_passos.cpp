@@ -45,6 +45,7 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_DSIC()
 {
     trap("S224004", "GRAVAR_RCFI", [this] {
         if (!emAcao("CONCLUIR")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             NovaDsic d;
             d.IDtDSIC = LBLIDtDSIC->text();
             d.PSE = LBLPSE_CSTA->text();
@@ -53,8 +54,8 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_DSIC()
             d.TITULO = TXTTITULO->text();
             d.DESCRICAO = TXTDETALHE_DSIC->text();
             d.CUS = core::SESSAO().CUS;
-            d.DT_EM = regras::hoje();
-            d.HR_EM = regras::agora();
+            d.DT_EM = momento.data;
+            d.HR_EM = momento.hora;
             d.SPS = STATUS_DA_PRIORIDADE(prioridadeEscolhida());
             LBLNR_DSIC->setText(QString::number(INCLUIR_MERIDANO_DSIC(d)));
             LBLSPS_DSIC->setText(QString::number(d.SPS));
@@ -88,8 +89,9 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_ERRO()
 void SIS_FRMDSIC::GRAVAR_MERIDANO_DSIC_PDS_ARQPOSICAO()
 {
     trap("S713173", "btconcluir_Click", [this] {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         INCLUIR_POSICAO_DSIC(regras::inteiroOuZero(LBLNR_DSIC->text()), TXTPOSICAO_DSIC->text(), core::SESSAO().CUS,
-                             regras::hoje(), regras::agora());
+                             momento.data, momento.hora);
     });
 }
 

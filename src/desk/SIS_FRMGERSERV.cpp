@@ -285,6 +285,7 @@ void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV()
         if (GRIDGERSERV->Visible()) {
             linhas = LINHAS_IMPRESSAO_LISTA(linhas_);
         } else {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             TarefaImpressa t;
             t.NR_GERSERV = NR_GERSERV_ATUAL;
             t.STATUS = OPTSTATUSI->Value()   ? QStringLiteral("IMEDIATO")
@@ -292,8 +293,8 @@ void SIS_FRMGERSERV::GRAVAR_IMPRGERSERV()
                        : OPTSTATUSU->Value() ? QStringLiteral("URGENTE")
                                              : QString();
             t.NOME_REDATOR = core::SESSAO().USUARIO;
-            t.dia = regras::hoje();
-            t.hora = regras::agora();
+            t.dia = momento.data;
+            t.hora = momento.hora;
             t.CF = LBLCODUSER->text();
             t.ACAO = CMBACAO->text();
             t.TEXTO = TXTASSUNTO->text();

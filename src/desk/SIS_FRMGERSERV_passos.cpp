@@ -32,14 +32,15 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV()
     trap("S-0222-00028", "GRAVAR_GERSERV ", [this, &gravado] {
         const QString a = acao();
         if (a == QLatin1String("INCLUIR")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             NovaTarefa t;
             t.STATUS = OPTSTATUSI->Value()   ? QStringLiteral("IMEDIATO")
                        : OPTSTATUSN->Value() ? QStringLiteral("NORMAL")
                        : OPTSTATUSU->Value() ? QStringLiteral("URGENTE")
                                              : QString();
             t.NOME_REDATOR = core::SESSAO().USUARIO;
-            t.DT_EM = regras::hoje();
-            t.HORA = regras::agora();
+            t.DT_EM = momento.data;
+            t.HORA = momento.hora;
             t.CF = LBLCODUSER->text();
             t.TP_SERV = CMBTIPOSERVICO->text();
             t.ACAO = CMBACAO->text();

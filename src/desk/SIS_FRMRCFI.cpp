@@ -186,12 +186,13 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 8, {FRADADOS});
             TABGERAL->setTab(8);
         } else if (emAcao("SOLICITAR")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             processo("SELECIONE A OPÇÃO DESEJADA DE RELATORIO E SIGA AS ORIENTAÇOES DA TELA DE AJUDA");
             mostrarAba(TABGERAL, 0, {FRARCFI});
             TABGERAL->setTab(0);
             LBLRCFI->setText(QStringLiteral("Novo"));
-            LBLFC_DT_HR_EM_RCFI->setText(core::SESSAO().USUARIO + QStringLiteral(" - ") + regras::hojeTexto() +
-                                         QStringLiteral(" - ") + regras::agoraTexto());
+            LBLFC_DT_HR_EM_RCFI->setText(core::SESSAO().USUARIO + QStringLiteral(" - ") + momento.dataTexto() +
+                                         QStringLiteral(" - ") + momento.horaTexto());
         } else if (emAcao("INFORMAR")) {
             processo("Selecione as Opçoes de Pesquisa e Tecle Pesquisar");
             mostrarAba(TABGERAL, 0, {FRARCFI, FRAPESQUISA_RCFI, FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS});
@@ -264,6 +265,7 @@ void SIS_FRMRCFI::GRAVAR_RCFI()
 {
     trap("S-0224-00004", "GRAVAR_RCFI", [this] {
         if (emAcao("SOLICITAR")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             NovoRcfi r;
             r.IDtRCFI = LBLIDtRCFI->text();
             r.CMS = LBLcMS_RCFI->text();
@@ -276,8 +278,8 @@ void SIS_FRMRCFI::GRAVAR_RCFI()
             r.TITULO = TXTTITULO_RCFI->text();
             r.DETALHE = TXTDETALHE_RCFI->text();
             r.CUS = core::SESSAO().CUS;
-            r.DT_EM = regras::hoje();
-            r.HR_EM = regras::agora();
+            r.DT_EM = momento.data;
+            r.HR_EM = momento.hora;
             LBLRCFI->setText(QString::number(INCLUIR_RCFI(r)));
             return;
         }
@@ -365,13 +367,14 @@ void SIS_FRMRCFI::BtConcluir_Click()
         ATUALIZAR_STATUS_MERIDANO();
         const Valor rcfi = regras::chaveDeBusca(LBLRCFI->text());
         core::PASSO_GUARDADO([&] {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             core::EXIGIR_STATUS(QStringLiteral("MERIDANO_RCFI"), QStringLiteral("RCFI"), rcfi, QStringLiteral("SPS"),
                                 spsCarregado_);
             GRAVAR_RCFI();
             // the writer told of the answer, in the same unit of work
             if (CHKCORREIO_USUARIO->Value())
-                AVISAR_USUARIO_RCFI(LBLRCFI->text(), core::SESSAO().USUARIO, core::SESSAO().CUS, regras::hoje(),
-                                    regras::agora());
+                AVISAR_USUARIO_RCFI(LBLRCFI->text(), core::SESSAO().USUARIO, core::SESSAO().CUS, momento.data,
+                                    momento.hora);
         });
         BTCANCELAR_Click();
     });

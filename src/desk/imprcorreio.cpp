@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/regras.h"
 
 namespace desk {
 
@@ -74,6 +75,7 @@ std::vector<LinhaImprCorreio> LER_IMPRCORREIO(const QString& COMPUTADOR)
 
 int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     using plataforma::impressao::Fim;
     using plataforma::impressao::Tab;
     const std::vector<LinhaImprCorreio> linhas = LER_IMPRCORREIO(COMPUTADOR);
@@ -96,8 +98,8 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
         p.setFontSize(9);
     };
     // who prints the sheet, and when: never to be read as a task's writer or date
-    const QString impressao = core::SESSAO().USUARIO + QStringLiteral("  EM ") +
-                              dataHora(Valor(plataforma::regras::hoje()), Valor(plataforma::regras::agora()));
+    const QString impressao =
+        core::SESSAO().USUARIO + QStringLiteral("  EM ") + dataHora(Valor(momento.data), Valor(momento.hora));
     auto cabecalho = [&p, &impressao] {
         services::IMPRIMIR_CABECALHO_DATA_ESTREITO(QStringLiteral("FORMULÁRIO DE TAREFAS"));
         p.Print();

@@ -649,7 +649,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
                 TXTCODIGOESTOQUE->clear();
                 SetFocus(TXTCODIGOESTOQUE);
                 FRACODIGOPECA->setTitle(legenda);
-                TXTCODIGOESTOQUE->setLimiteDigitacao(25);
+                // a product code or part number as long as its column holds (255)
+                TXTCODIGOESTOQUE->setLimiteDigitacao(255);
                 TXTCODIGOESTOQUE->resize(px(area->largura), TXTCODIGOESTOQUE->height());
                 break;
             case Area::Grid:

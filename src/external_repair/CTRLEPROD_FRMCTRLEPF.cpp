@@ -394,13 +394,15 @@ void CTRLEPROD_FRMCTRLEPF::mostrarUnidade()
 
 QString CTRLEPROD_FRMCTRLEPF::carimbo() const
 {
-    return core::SESSAO().USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() + QStringLiteral("-") +
-           sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
+    return core::SESSAO().USUARIO + QStringLiteral("-") + momento.dataTexto() + QStringLiteral("-") +
+           momento.hora.toString(QStringLiteral("HH:mm:ss"));
 }
 
 void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
 {
     trap("Y-0089-00006", "MOSTRAR_OBJETOS", [this] {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRACONTROLE, FRAMOSTRA})
             w->setVisible(false);
@@ -422,8 +424,8 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         abrirValorOrcamento();
         TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
 
-        const QString hoje = plataforma::regras::hojeTexto();
-        const QString agora = sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
+        const QString hoje = momento.dataTexto();
+        const QString agora = momento.hora.toString(QStringLiteral("HH:mm:ss"));
         const QString sps = LBLSPS->text();
         const bool aguardaCliente =
             umDe(plataforma::Status::lido(sps),

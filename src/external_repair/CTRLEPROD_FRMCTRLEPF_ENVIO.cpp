@@ -574,6 +574,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, ABA_ITENS, {FRAITENSEL});
             TABGERAL->setTab(ABA_ITENS);
         } else if (acaoEh("ENVIAR")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             FRAOPCAO->setVisible(true);
             ajuda(QStringLiteral("INFORME O FORNECEDOR - TECLE SALVAR PARA FINALIZAR O PROCESSO"));
             mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
@@ -586,9 +587,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             for (Combo* c : {CMBMODALIDADE_FRETE, CMBNOME_FRETE, CMBTIPO_CTRLS, CMBTIPO_COLETA, CMBTIPO_EMB})
                 c->setTextValue(QString());
             TXTQTD_VOL->clear();
-            LBLFCDTHR_CTRLEPF_ENVIO->setText(core::SESSAO().USUARIO + QStringLiteral(" - ") +
-                                             plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
-                                             sistema::agora().time().toString(QStringLiteral("HH:mm:ss")));
+            LBLFCDTHR_CTRLEPF_ENVIO->setText(core::SESSAO().USUARIO + QStringLiteral(" - ") + momento.dataTexto() +
+                                             QStringLiteral(" - ") + momento.hora.toString(QStringLiteral("HH:mm:ss")));
             mostrarAba(TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();
             TABGERAL->setTab(ABA_ENVIO);

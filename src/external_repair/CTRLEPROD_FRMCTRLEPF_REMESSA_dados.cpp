@@ -39,6 +39,7 @@ namespace external_repair {
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
             MOSTRAR_DADOS_PROTOCOLO();
             // the supplier of the protocol's pre-note, as a new remittance shows it
@@ -55,8 +56,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
                                                                QStringLiteral("PRNF"), QStringLiteral("NOME_PRENOTA")));
         LBLIDtOFE->setText(OFE_REMESSA_CONSERTO.texto());
         LBLRMX->setText(QStringLiteral("Novo"));
-        const QTime agora = sistema::agora().time();
-        LBLFC_DT_HR_EM_RMX->setText(core::SESSAO().USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
+        const QTime agora = momento.hora;
+        LBLFC_DT_HR_EM_RMX->setText(core::SESSAO().USUARIO + QStringLiteral("-") + momento.dataTexto() +
                                     QStringLiteral("-") + agora.toString(QStringLiteral("HH:mm:ss")));
         LBLIDtRMX->setText(RMX_REMESSA_CTRLEPF.texto());
         LBLTIPO_RMX->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRMX, QStringLiteral("derec_rmx_idtipo"),
@@ -77,7 +78,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLTLDF->setText(LIVRO_FISCAL_REMESSA.texto());
         LBLLDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLTLDF, QStringLiteral("fiscalztr_tldf"), QStringLiteral("TLDF"),
                                                       QStringLiteral("LDF")));
-        const QDate hoje = plataforma::regras::hoje();
+        const QDate hoje = momento.data;
         LBLDT_LDF->setText(hoje.toString(Qt::ISODate));
         LBLDT_VDF->setText(hoje.addDays(1830).toString(Qt::ISODate));
         MOSTRAR_DADOS_FISCAIS();

@@ -60,8 +60,6 @@ void teclaTexto(Form& tela, int& k, Enter enter, QWidget* proximo = nullptr)
     k = 0;
 }
 
-using plataforma::regras::agoraTexto;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -411,13 +409,14 @@ void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()
 
 void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     LBLPROCESSO->setText(QStringLiteral("POSICAO CLIENTE"));
     CMBSITUACAO_ORCA->setEnabled(true);
     CMBSITUACAO_ORCA->setTextValue(situacao);
     CMBSITUACAO_ORCA_Click();
     mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
-    MSKDT_PCLI->setTextValue(plataforma::regras::hojeTexto());
-    MSKHR_PCLI->setTextValue(agoraTexto());
+    MSKDT_PCLI->setTextValue(momento.dataTexto());
+    MSKHR_PCLI->setTextValue(momento.horaTexto());
     LBLFCDTHR_IPCLI->setText(carimbo());
     BtSalvar->setVisible(true);
     BTAPROVAR->setVisible(false);

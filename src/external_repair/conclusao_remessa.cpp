@@ -30,8 +30,6 @@ namespace external_repair {
 
 namespace {
 
-using plataforma::regras::agoraTexto;
-
 // The shipment protocol: header, NF-e items from the staged lines, item rows, position; a failure
 // reported under each writer's own code.
 long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const QString& agora,
@@ -243,6 +241,7 @@ void GRAVAR_ENVIO_REMETIDO(long long NR_ENVIO, long long NR_RMT, const QString& 
 
 RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     RemessaConcluida feito;
     // each statement opens the shared connection for itself (the fiscal writers called in between
     // close it); this unit keeps them in one transaction
@@ -259,10 +258,10 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     const ProximoStatus protocolo = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE);
     if (protocolo.recusado()) throw ErroExecucao(5, protocolo.recusa);
     const QString sps = protocolo.SPS;
-    const Valor hoje(plataforma::regras::hoje());
+    const Valor hoje(momento.data);
     const Valor usuario = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
     // one moment for every row the conclusion stamps: the protocol's printout shows the time stored
-    const QString agora = agoraTexto();
+    const QString agora = momento.horaTexto();
 
     feito.SPS_PROTOCOLO = sps;
     feito.RMX = gravarProtocolo(r, sps, hoje, agora, usuario);

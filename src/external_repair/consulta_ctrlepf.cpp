@@ -282,16 +282,10 @@ QString celula(const plataforma::db::LinhaLida& l, const CelulaCtrlepf& c, const
             const Valor d = l.valor(p.campo);
             return d.ehNulo() ? QString() : QString::number(d.data().daysTo(hoje));
         }
-        case T::NotaComData: {
-            const Valor dia = l.valor(p.outro);
-            if (dia.ehNulo()) return {};
-            return nove(l.valor(p.campo)) + QStringLiteral(" - ") + dataDe(dia);
-        }
-        case T::NotaComNumero: {
-            const Valor numero_ = l.valor(p.campo);
-            if (numero_.ehNulo()) return {};
-            return nove(numero_) + QStringLiteral("-") + dataDe(l.valor(p.outro));
-        }
+        case T::NotaComData:
+            return NOTA_COM_DATA(l.valor(p.campo), l.valor(p.outro));
+        case T::NotaComNumero:
+            return NOTA_COM_NUMERO(l.valor(p.campo), l.valor(p.outro));
         case T::TipoNumero: {
             const Valor tipo = l.valor(p.campo);
             if (tipo.ehNulo()) return {};
@@ -446,6 +440,16 @@ const ColunaCtrlepf GERENCIA[] = {
 };
 
 }  // namespace
+
+QString NOTA_COM_DATA(const Valor& numero, const Valor& data)
+{
+    return data.ehNulo() ? QString() : nove(numero) + QStringLiteral(" - ") + dataDe(data);
+}
+
+QString NOTA_COM_NUMERO(const Valor& numero, const Valor& data)
+{
+    return numero.ehNulo() ? QString() : nove(numero) + QStringLiteral("-") + dataDe(data);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Report kinds of the query

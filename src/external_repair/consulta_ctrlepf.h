@@ -144,6 +144,11 @@ struct ColunaCtrlepf {
 std::span<const ColunaCtrlepf> COLUNAS_CTRLEPF(ListaCtrlepf lista);
 // The same columns as a grid layout takes them.
 std::vector<services::grade::Coluna> LEIAUTE_CTRLEPF(ListaCtrlepf lista);
+// The cell of a note as the lists fill it: the incoming note, its number in nine digits, " - " and
+// its date ("000004711 - 01/03/2024"; empty without a date); a note of the unit's own (remittance,
+// return, invoice), its number, "-" and its date ("000000555-10/12/2026"; empty without a number).
+QString NOTA_COM_DATA(const plataforma::Valor& numero, const plataforma::Valor& data);
+QString NOTA_COM_NUMERO(const plataforma::Valor& numero, const plataforma::Valor& data);
 
 // A row of a list: the record it lists and its cells in the list's grid columns.
 struct LinhaCtrlepf {

@@ -53,17 +53,9 @@ QString isoDaData(const QString& data)
     return services::CONVERTER_DATA_SQL(data);
 }
 
-using plataforma::regras::agora;
-
 Valor usuario()
 {
     return plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
-}
-
-// Today as the database takes it.
-Valor hojeIso()
-{
-    return Valor(plataforma::regras::hoje());
 }
 
 // The columns of a step's update with their values.
@@ -130,12 +122,13 @@ struct ColunasPosicao {
 void posicaoInformada(Atribuicoes& a, const ColunasPosicao& c, const QString& informante, const QString& data,
                       const QString& hora)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     a.texto(c.informante, informante);
     a.data(c.data, data);
     a.hora(c.hora, hora);
     a.definir(c.quem, usuario());
-    a.definir(c.dia, hojeIso());
-    a.definir(c.horaRegistro, agora());
+    a.definir(c.dia, momento.dataIso());
+    a.definir(c.horaRegistro, momento.hora);
 }
 
 // The supplier's position as informed, with its due term.
@@ -542,6 +535,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     if (p.PROCESSO == QLatin1String("POSICAO CLIENTE") && semCobranca(p.sREP)) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         // the refusal's own log: the supplier's values it replaces with zeros, so that its
         // reversal brings them back
         G_SQL = QStringLiteral(
@@ -549,7 +543,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
             "vFATURA, SIT_PAG, CUS, DT_EM, HR_EM, SIT_REG) "
             "SELECT NR_CTRLEPF, NR_OS, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, vFATURA, SIT_PAG, ?, ?, ?, 'E' "
             "FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'");
-        G_CONEXAO.executar(G_SQL, {usuario(), hojeIso(), agora(), p.NR_OS});
+        G_CONEXAO.executar(G_SQL, {usuario(), momento.dataIso(), momento.hora, p.NR_OS});
     }
     services::registro_ctrlepf::ALTERAR(p.NR_OS, a.atribuicoes());
 }
@@ -562,6 +556,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, const QString& SPS_NEW)
 
 long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     db::NovaLinha previsao(QStringLiteral("OS_CTRLEPF_PREVTEC"));
     const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? Valor() : Valor(t); };
@@ -572,8 +567,8 @@ long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
     previsao["DT_PRTF"] = DATA_PREENCHIDA(p.DT_PRTF) ? Valor(isoDaData(p.DT_PRTF)) : Valor();
     previsao["OBS_PRTF"] = textoOuNulo(p.OBS_PRTF);
     previsao["CUS"] = usuario();
-    previsao["DT_EM"] = hojeIso();
-    previsao["HR_EM"] = agora();
+    previsao["DT_EM"] = momento.dataIso();
+    previsao["HR_EM"] = momento.hora;
     previsao["SIT_REG"] = "E";
     return previsao.gravar(G_CONEXAO);
 }

@@ -280,12 +280,11 @@ QString SITUACAO_DO_ENVIO(const QString& SIT_ITEM)
 
 namespace {
 
-using plataforma::regras::agoraTexto;
-
 }  // namespace
 
 long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const long long numero = services::inserirMeridano(
         QStringLiteral(
             "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
@@ -298,7 +297,7 @@ long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
          plataforma::regras::codigoOuNulo(l.cFrete), plataforma::regras::codigoOuNulo(l.cTP),
          plataforma::regras::codigoOuNulo(l.IDtCTRLS), plataforma::regras::codigoOuNulo(l.IDtEMB),
          plataforma::regras::codigoOuNulo(l.QTD_VOL), plataforma::regras::codigoOuNulo(l.TTCM),
-         plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(plataforma::regras::hoje()), agoraTexto(),
+         plataforma::regras::chaveDeBusca(core::SESSAO().CUS), Valor(momento.data), momento.horaTexto(),
          plataforma::regras::codigoOuNulo(l.SPS), plataforma::regras::textoOuNulo(l.OBSERVACAO)});
     if (numero <= 0) throw ErroExecucao(3021, "the dispatch row got no number");
     return numero;

@@ -32,8 +32,6 @@ long long numero(const QString& texto)
     return plataforma::regras::inteiro(texto).value_or(0);
 }
 
-using plataforma::regras::hojeIso;
-
 Valor dataOuNulo(const QDate& d)
 {
     return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor();
@@ -155,6 +153,7 @@ bool GERAR_OCF(const TelaOcf& t)
 
 long long GRAVAR_FIN_OCF(TelaOcf& t)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     const long long nr = G_CONEXAO.proximoNumero(QStringLiteral("fin_ocf"), QStringLiteral("NR_OCF"));
@@ -175,7 +174,7 @@ long long GRAVAR_FIN_OCF(TelaOcf& t)
          plataforma::regras::codigoOuNulo(t.LBLpOPFI), plataforma::regras::codigoOuNulo(t.LBLMODFRETE),
          plataforma::regras::codigoOuNulo(t.LBLcFRETE), plataforma::regras::codigoOuNulo(t.LBLcTP),
          plataforma::regras::codigoOuNulo(t.LBLSPS_NEW), plataforma::regras::chaveDeBusca(core::SESSAO().CUS),
-         hojeIso(), sistema::agora().time().toString(QStringLiteral("HH:mm:ss"))});
+         momento.dataIso(), momento.hora.toString(QStringLiteral("HH:mm:ss"))});
     unidade.commit();
     return nr;
 }

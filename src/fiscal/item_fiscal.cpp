@@ -95,6 +95,7 @@ Valor copiado(const ColunaItem& coluna, const Valor& v)
 long long GRAVAR_ITENS_NOTA_FISCAL(const QString& TABELA, long long TIPO_ORIGEM, long long NR_ORIGEM, long long CHAVE,
                                    long long SPS)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const Origem fonte = origem(TABELA, TIPO_ORIGEM);
     const QString alvo = plataforma::db::identificador(TABELA);
 
@@ -108,7 +109,7 @@ long long GRAVAR_ITENS_NOTA_FISCAL(const QString& TABELA, long long TIPO_ORIGEM,
 
     const QString cus = core::SESSAO().CUS.trimmed();
     const QString hoje =
-        G_DATA_HOJE_ISO.isEmpty() ? plataforma::regras::hoje().toString(QStringLiteral("yyyy-MM-dd")) : G_DATA_HOJE_ISO;
+        momento.dataIso().isEmpty() ? momento.data.toString(QStringLiteral("yyyy-MM-dd")) : momento.dataIso();
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // every source row as it stands now: rows this copy inserts are never read back
@@ -122,7 +123,7 @@ long long GRAVAR_ITENS_NOTA_FISCAL(const QString& TABELA, long long TIPO_ORIGEM,
             valores.push_back(copiado(c, origemRs[QString::fromLatin1(c.nome)]));
         valores.push_back(cus.isEmpty() ? Valor() : Valor(cus));
         valores.push_back(hoje);
-        valores.push_back(plataforma::sistema::agora().time().toString(QStringLiteral("HH:mm:ss")));
+        valores.push_back(momento.hora.toString(QStringLiteral("HH:mm:ss")));
         valores.push_back(SPS);
         valores.push_back(QStringLiteral("E"));
         G_SQL = insercao;

@@ -131,6 +131,10 @@ public:
     void setTextValue(const QString& t) { setText(t); }
     // At most `caracteres` typed characters (0: no limit); text set by code is kept whole.
     void setLimiteDigitacao(int caracteres) { limite_ = caracteres; }
+    int limiteDigitacao() const { return limite_; }
+    // The most characters the user can type into the box: its typing limit, else what it holds
+    // (0: no limit).
+    int caracteresDigitaveis() const { return limite_ > 0 ? limite_ : maximo_; }
     bool limiteAtingido() const override
     {
         const int n = limite_ > 0 ? limite_ : maximo_;

@@ -456,6 +456,10 @@ QString nomeConexaoFisica(const ParametrosConexao& p);
 // Every statement text run is passed here first (tests record the tables they touch). Answers
 // the observer it replaces.
 std::function<void(const QString& sql)> definirObservador(std::function<void(const QString& sql)> observador);
+// The same with the values bound to the statement's placeholders (the sweep of the search boxes
+// follows a typed key to the column it is compared with). Answers the observer it replaces.
+std::function<void(const QString& sql, const Parametros& valores)> definirObservadorValores(
+    std::function<void(const QString& sql, const Parametros& valores)> observador);
 
 // Told when a statement (a search, a report's or an export's rows, a lookup, a save's writes) or
 // an open starts (true) and when it has ended or failed (false); nested ones tell only the

@@ -22,6 +22,7 @@ using namespace interno;
 namespace interno {
 
 std::function<void(const QString&)> g_observador;
+std::function<void(const QString&, const Parametros&)> g_observadorValores;
 std::function<void(bool)> g_avisoEspera;
 std::function<void()> g_avisoResposta;
 thread_local int t_leituras = 0;
@@ -134,6 +135,7 @@ Aspas aspasDo(const QSqlDriver* driver)
 QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores, Aposta aposta)
 {
     if (g_observador) g_observador(sql);
+    if (g_observadorValores) g_observadorValores(sql, valores);
     auto q = std::make_shared<QSqlQuery>(f.bd());
     q->setForwardOnly(true);
     q->setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -391,6 +393,13 @@ const QString& identificador(const QString& nome)
 std::function<void(const QString&)> definirObservador(std::function<void(const QString&)> observador)
 {
     std::swap(g_observador, observador);
+    return observador;
+}
+
+std::function<void(const QString&, const Parametros&)> definirObservadorValores(
+    std::function<void(const QString&, const Parametros&)> observador)
+{
+    std::swap(g_observadorValores, observador);
     return observador;
 }
 

@@ -86,6 +86,7 @@ namespace interno {
 extern std::atomic<int> g_contador;                // names of driver connections
 extern std::atomic<int> g_ociosoAntesDeVerificar;  // ms a kept connection may idle unchecked
 extern std::function<void(const QString&)> g_observador;
+extern std::function<void(const QString&, const Parametros&)> g_observadorValores;
 extern std::function<void(bool)> g_avisoEspera;
 extern std::function<void()> g_avisoResposta;
 extern thread_local int t_leituras;  // statements waited on on this thread (nested ones included)

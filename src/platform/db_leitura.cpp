@@ -408,6 +408,7 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     // the search runs on a session of its own: the connection's is neither checked nor used
     Fisica& f = fisica(false);
     if (g_observador) g_observador(sql);
+    if (g_observadorValores) g_observadorValores(sql, valores);
     auto L = std::make_shared<Leitura>();
     L->sql = sql;
     L->valores = valores;

@@ -228,4 +228,26 @@ QString agoraTexto()
     return agora().toString(QStringLiteral("HH:mm:ss"));
 }
 
+Momento momento()
+{
+    const QDateTime d = sistema::agora();
+    const QTime t = d.time();
+    return {d.date(), QTime(t.hour(), t.minute(), t.second())};
+}
+
+QString Momento::dataIso() const
+{
+    return data.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString Momento::dataTexto() const
+{
+    return data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString Momento::horaTexto() const
+{
+    return hora.toString(QStringLiteral("HH:mm:ss"));
+}
+
 }  // namespace plataforma::regras

@@ -124,4 +124,17 @@ QString hojeTexto();
 QTime agora();
 QString agoraTexto();
 
+// One reading of the clock, for a moment written as a date and a time (the date and the hour of
+// one event, a "user - date - time" stamp): both parts of the same instant, to the second. Past
+// midnight its date is the new day's, with the new day's time: never today() (the day the
+// program started on) beside the clock's time, nor the clock read twice.
+struct Momento {
+    QDate data;
+    QTime hora;
+    QString dataIso() const;    // "yyyy-mm-dd"
+    QString dataTexto() const;  // "dd/mm/yyyy"
+    QString horaTexto() const;  // "HH:MM:SS"
+};
+Momento momento();
+
 }  // namespace plataforma::regras

@@ -383,6 +383,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             TABGERAL->setTab(6);
             SetFocus(TXTNUMERO);
         } else if (a == QLatin1String("NOVO")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             FRAOPCAO->show();
             mostrarPagina(0);
             FRAPEDIDOCPRA->show();
@@ -399,8 +400,8 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             if (!LBLDOE->text().isEmpty())
                 LBLDEPARTAMENTO->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLDOE->text(), "sis_rs_empresa_diretoria_depto",
                                                                        "DOE", "NOME_DEPTO"));
-            LBLFC_DT_HR_EM_SCPRA->setText(s.USUARIO + QStringLiteral(" - ") + regras::hojeTexto() +
-                                          QStringLiteral(" - ") + regras::agoraTexto());
+            LBLFC_DT_HR_EM_SCPRA->setText(s.USUARIO + QStringLiteral(" - ") + momento.dataTexto() +
+                                          QStringLiteral(" - ") + momento.horaTexto());
             LBLnScpra->setText(QStringLiteral("NOVO"));
             ajuda(
                 QStringLiteral("INFORME A JUSTIFICATIVA DO PEDIDO , O STATUS DO PEDIDO E TECLE SALVAR PARA GERAR O "

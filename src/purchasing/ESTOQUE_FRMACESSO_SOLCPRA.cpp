@@ -125,7 +125,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarPesquisa()
     tabela<Combo>(FRAPROCURA, {{&CMBPROCURAR, "CMBPROCURAR", 120, 480, 6900, 315}});
     tabela<Rotulo>(FRACODIGOPECA, {{&LBLMCODIGO, "LBLMCODIGO", 120, 520, 1700, 285, "CODIGO"}});
     tabela<CaixaTexto>(FRACODIGOPECA, {{&TXTCODIGOESTOQUE, "TXTCODIGOESTOQUE", 1900, 480, 1215, 315}});
-    TXTCODIGOESTOQUE->setLimiteDigitacao(25);
+    // a stock code or part number as long as its column holds (255)
+    TXTCODIGOESTOQUE->setLimiteDigitacao(255);
     tabela<Combo>(FRAPNCLIENTE, {{&CMBPARTN, "CMBPARTN", 120, 480, 3300, 315}});
     tabela<CaixaTexto>(FRAPNCLIENTE, {{&TXTPNCLIENTE, "TXTPNCLIENTE", 3540, 480, 3480, 315}});
     ocultos(FRAPNCLIENTE, {{&LBLcPARTN, "LBLcPARTN"}});

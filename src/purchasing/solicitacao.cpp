@@ -348,6 +348,7 @@ ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, cons
 
 long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     NovaLinha linha(QStringLiteral("COMPRA_SCPRA"));
     linha["IDtSCPRA"] = regras::codigoOuNulo(s.IDtSCPRA);
@@ -356,8 +357,8 @@ long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
     linha["STATUS_PEDIDO"] = regras::textoOuNulo(s.STATUS_PEDIDO);
     linha["JUSTIFICATIVA"] = regras::textoOuNulo(s.JUSTIFICATIVA);
     linha["CUS"] = usuario();
-    linha["DT_EM"] = regras::hojeIso();
-    linha["HR_EM"] = regras::agoraTexto();
+    linha["DT_EM"] = momento.dataIso();
+    linha["HR_EM"] = momento.horaTexto();
     linha["SPS"] = regras::codigoOuNulo(s.SPS);
     linha["SIT_REG"] = QStringLiteral("E");
     return linha.gravar(G_CONEXAO);
@@ -674,11 +675,12 @@ bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
             throw core::StatusAlterado(r);
         // the quantity and status the position page showed must stand under the row's lock
         if (const QString r = recusaSeAlterado(m); !r.isEmpty()) throw core::StatusAlterado(r);
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         QString sql = QStringLiteral(
             "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ?, CF_PSCPRA = ?, DT_PSCPRA = ?, "
             "HR_PSCPRA = ?");
-        plataforma::Parametros valores{p.APROVAR ? POSICAO_APROVADA : POSICAO_REPROVADA, usuario(), regras::hojeIso(),
-                                       regras::agoraTexto()};
+        plataforma::Parametros valores{p.APROVAR ? POSICAO_APROVADA : POSICAO_REPROVADA, usuario(), momento.dataIso(),
+                                       momento.horaTexto()};
         if (p.QTDE) {
             sql += QStringLiteral(", QTDE_SCPRA = ?");
             valores.emplace_back(*p.QTDE);
@@ -788,6 +790,7 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f, QString* RECUSA)
         QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ? AND SIT_REG = 'E'");
     const auto existe = G_CONEXAO.consultar(G_SQL, {f.NR_SCPRA});
     if (existe.eof()) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         NovaLinha linha(QStringLiteral("FLUXO_TRABALHO"));
         linha["CTRL"] = QStringLiteral("SCPRA");
         linha["NR_CTRL"] = f.NR_SCPRA;
@@ -799,8 +802,8 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f, QString* RECUSA)
         linha["STATUS_FLX"] = QStringLiteral("NORMAL");
         linha["PSE"] = pse;
         linha["CUS"] = usuario();
-        linha["DT_EM"] = regras::hojeIso();
-        linha["HR_EM"] = regras::agoraTexto();
+        linha["DT_EM"] = momento.dataIso();
+        linha["HR_EM"] = momento.horaTexto();
         linha["SPS"] = sps;
         linha["SIT_REG"] = QStringLiteral("E");
         linha.gravar(G_CONEXAO);
@@ -954,10 +957,11 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA, Ite
         linha["STATUS_SCPRA"] = regras::textoOuNulo(item.PRIORIDADE);
         linha["SPS"] = item.SPS;
         if (item.SPS == SPS_APROVADA.valor()) {  // approved at once, in the name of the user who adds it
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             linha["POSICAO_SCPRA"] = POSICAO_APROVADA;
             linha["CF_PSCPRA"] = usuario();
-            linha["DT_PSCPRA"] = regras::hojeIso();
-            linha["HR_PSCPRA"] = regras::agoraTexto();
+            linha["DT_PSCPRA"] = momento.dataIso();
+            linha["HR_PSCPRA"] = momento.horaTexto();
         }
         linha["SIT_REG"] = QStringLiteral("E");
         linha.gravar(G_CONEXAO);

@@ -27,8 +27,9 @@ namespace receiving {
 
 QString TelaProtocolo::carimbo()
 {
-    return core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() + QStringLiteral(" - ") +
-           plataforma::regras::agoraTexto();
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
+    return core::SESSAO().USUARIO + QStringLiteral(" - ") + momento.dataTexto() + QStringLiteral(" - ") +
+           momento.horaTexto();
 }
 
 void TelaProtocolo::presetarEnvioNovo()

@@ -35,8 +35,6 @@ const QString NOTA_PN =
     QStringLiteral("Conferir o PN CLIENTE Com o Ctrl Interno - Certifique que o numero e o mesmo da Etiqueta");
 const QString ENTREGA = QStringLiteral("Protocolo de Recebimento-RMR-Entregar ao Destinatario");
 
-using plataforma::regras::agoraTexto;
-
 // A service-order number with six digits at least; a text that is no number prints as it is.
 QString seisDigitos(const QString& texto)
 {
@@ -258,6 +256,7 @@ private:
     // The receiver's line, the stub line, the rule after them (left open).
     void linhasCanhoto()
     {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         auto& p = Printer();
         p.Print({Tab(0), RECEBIDO_POR});
         p.Print();
@@ -265,7 +264,7 @@ private:
             0, QStringLiteral("ENVIO .:") + f_.nENVIO + QStringLiteral(" Nr Fiscal .:") + f_.NR_FISCAL +
                    QStringLiteral("     RMR .: ") + f_.RMR + QStringLiteral("    Setor .: ") + f_.SETOR +
                    QStringLiteral("    Qtde Items .: ") + f_.QTDEITENS_SEL + QStringLiteral(" Data .: ") +
-                   plataforma::regras::hojeTexto() + QStringLiteral(" Hora .: ") + agoraTexto());
+                   momento.dataTexto() + QStringLiteral(" Hora .: ") + momento.horaTexto());
         p.Print();
         IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     }
@@ -274,6 +273,7 @@ private:
     // then the company line above the title block.
     void canhotoEmpresa()
     {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         auto& p = Printer();
         services::IMPRIMIR_CABECALHO_DATA_ESTREITO(f_.EMPRESA);
         p.setFontSize(10);
@@ -288,8 +288,8 @@ private:
         pagina_ = 0;
         services::IMPRIMIR_LINHA_NA_PAGINA(0, f_.EMPRESA + QStringLiteral("     RMR .: ") + f_.RMR +
                                                   QStringLiteral("    Setor .: ") + f_.SETOR +
-                                                  QStringLiteral("Data .: ") + plataforma::regras::hojeTexto() +
-                                                  QStringLiteral(" Hora .: ") + agoraTexto());
+                                                  QStringLiteral("Data .: ") + momento.dataTexto() +
+                                                  QStringLiteral(" Hora .: ") + momento.horaTexto());
         p.Print();
     }
 
@@ -383,6 +383,7 @@ private:
 
     Bloco bloco(PassoFechamento passo) const
     {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         switch (passo) {
             case P::Notas:
                 return {12,
@@ -399,8 +400,8 @@ private:
                         {QStringLiteral("Emitido Por .:") + f_.EMITIDO,
                          QStringLiteral("Enviado Por .:") +
                              (m_.enviadoGravado ? f_.ENVIADO
-                                                : f_.USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
-                                                      QStringLiteral("-") + agoraTexto())}};
+                                                : f_.USUARIO + QStringLiteral("-") + momento.dataTexto() +
+                                                      QStringLiteral("-") + momento.horaTexto())}};
             case P::Recebedor:
                 return {0, {QString(), RECEBIDO_POR, QString(), QString(), QString()}};
             case P::Entrega:

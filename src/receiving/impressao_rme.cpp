@@ -170,6 +170,7 @@ void codigoDeBarras()
 
 void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     auto& p = Printer();
     // the receipt block, in the document's font at 10 points
     p.setFontSize(10);
@@ -183,8 +184,8 @@ void RELATORIO_REL_RME_ENVIO(const FolhaRme& f)
     p.Print();
     services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("RME .:") + f.RME + QStringLiteral("    Setor .: ") + f.SETOR +
                                               QStringLiteral("    Qtde Items .: ") + QString::number(f.CONTADOR_ITENS) +
-                                              QStringLiteral(" Data .: ") + plataforma::regras::hojeTexto() +
-                                              QStringLiteral(" Hora .: ") + plataforma::regras::agoraTexto());
+                                              QStringLiteral(" Data .: ") + momento.dataTexto() +
+                                              QStringLiteral(" Hora .: ") + momento.horaTexto());
     p.Print();
     IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();

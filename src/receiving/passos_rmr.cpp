@@ -56,8 +56,6 @@ long long numero(const QString& texto)
     return plataforma::regras::inteiro(texto).value_or(0);
 }
 
-using plataforma::regras::hoje;
-
 // The screen's state the status rule reads, as a step's command holds it.
 EstadoStatusRmr estadoDe(const ComandoRmr& c)
 {
@@ -752,6 +750,7 @@ QString MSG_PASSO_RMR(const ResultadoRmr& r, long long nENVIO, bool liberacao)
 
 static long long gravarPosicaoEnvio(const ComandoRmr& c, const QString& PROCESSO, std::optional<long long> SPS)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const Valor sps = SPS ? Valor(*SPS) : Valor();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     if (PROCESSO == QLatin1String("ENVIAR") || PROCESSO == QLatin1String("RENVIAR")) {
@@ -761,8 +760,8 @@ static long long gravarPosicaoEnvio(const ComandoRmr& c, const QString& PROCESSO
         envio["IDtENVIO"] = plataforma::regras::chaveDeBusca(c.IDtENVIO);
         envio["dPSS"] = plataforma::regras::chaveDeBusca(c.dPSS);
         envio["cSetor"] = plataforma::regras::chaveDeBusca(c.cSetor);
-        envio["DT_EVP"] = hoje();
-        envio["HR_EVP"] = agora();
+        envio["DT_EVP"] = momento.data;
+        envio["HR_EVP"] = momento.hora;
         envio["CF_EVP"] = usuario();
         envio["OBS_EVP"] = textoOuNulo(c.OBS_EVP);
         for (const char* liberacao : {"DT_LDP", "HR_LDP", "CF_LDP", "OBS_LDP"})
@@ -785,8 +784,8 @@ static long long gravarPosicaoEnvio(const ComandoRmr& c, const QString& PROCESSO
     };
     if (PROCESSO == QLatin1String("RECUSAR") || PROCESSO == QLatin1String("LIBERAR")) {
         seDado("CF_LDP", usuario());
-        definir("DT_LDP", hoje());
-        definir("HR_LDP", agora());
+        definir("DT_LDP", momento.data);
+        definir("HR_LDP", momento.hora);
         seDado("OBS_LDP", textoOuNulo(c.OBS_LDP));
         seDado("SIT_LDP", plataforma::regras::chaveDeBusca(c.SIT_LDP));
     }
@@ -794,14 +793,14 @@ static long long gravarPosicaoEnvio(const ComandoRmr& c, const QString& PROCESSO
         seDado("SIT_RNCP", plataforma::regras::chaveDeBusca(c.SIT_RNCP));
         seDado("sRNCP", plataforma::regras::chaveDeBusca(c.sRNCP));
         seDado("CF_RNCP", usuario());
-        definir("DT_RNCP", hoje());
-        definir("HR_RNCP", agora());
+        definir("DT_RNCP", momento.data);
+        definir("HR_RNCP", momento.hora);
         seDado("OBS_RNCP", textoOuNulo(c.OBS_RNCP));
     }
     if (PROCESSO == QLatin1String("RECEBER PROTRECUSADO")) {
         seDado("CF_LNCP", usuario());
-        definir("DT_LNCP", hoje());
-        definir("HR_LNCP", agora());
+        definir("DT_LNCP", momento.data);
+        definir("HR_LNCP", momento.hora);
         seDado("OBS_LNCP", textoOuNulo(c.OBS_LNCP));
     }
     seDado("SPS", sps);
@@ -922,6 +921,7 @@ long long GRAVAR_ESTOQUE_CENTRAL(const ComandoRmr& c, long long cMIOE)
 long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,
                                  const QString& JUSTIFICATIVA)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     NovaLinha estorno(QStringLiteral("SIS_REG_ESTORNO"));
     estorno["PSE"] = plataforma::regras::chaveDeBusca(PSE);
@@ -930,8 +930,8 @@ long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const 
     estorno["CES"] = plataforma::regras::chaveDeBusca(CES);
     estorno["JUSTIFICATIVA"] = textoOuNulo(JUSTIFICATIVA);
     estorno["CUS"] = usuario();
-    estorno["DT_EM"] = hoje();
-    estorno["HR_EM"] = agora();
+    estorno["DT_EM"] = momento.data;
+    estorno["HR_EM"] = momento.hora;
     estorno["SIT_REG"] = "E";
     return estorno.gravar(G_CONEXAO);
 }

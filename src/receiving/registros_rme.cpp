@@ -73,6 +73,7 @@ QString CTRL_ITEM_RME(const QString& PRC, const QString& IDtRME, const ItemRme& 
 
 long long GRAVAR_DEREC_RME(const TransferenciaRme& t)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     if (!RME_NOVA(t.RME)) {
         const auto rme = plataforma::regras::inteiro(t.RME);
         if (!rme) return 0;
@@ -90,8 +91,8 @@ long long GRAVAR_DEREC_RME(const TransferenciaRme& t)
     cabecalho["QTDE"] = qtde ? Valor(*qtde) : Valor();
     cabecalho["OBSERVACAO"] = textoOuNulo(t.OBS_ENVIO);
     cabecalho["CUS"] = usuario();
-    cabecalho["DT_EM"] = plataforma::regras::hoje();
-    cabecalho["HR_EM"] = agora();
+    cabecalho["DT_EM"] = momento.data;
+    cabecalho["HR_EM"] = momento.hora;
     cabecalho["SPS"] = plataforma::regras::chaveDeBusca(t.SPS_NEW);
     cabecalho["SIT_REG"] = "E";
     return cabecalho.gravar(G_CONEXAO);
@@ -131,6 +132,7 @@ long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bo
 
 void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nova)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     bool inserir = nova;
     if (!inserir && umDe(t.PSE, {"5951", "5953"})) {
@@ -147,8 +149,8 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
         posicao["cDepto"] = plataforma::regras::chaveDeBusca(t.cDepto);
         posicao["cSetor"] = plataforma::regras::chaveDeBusca(t.cSetor);
         posicao["CF_EVP"] = usuario();
-        posicao["DT_EVP"] = plataforma::regras::hoje();
-        posicao["HR_EVP"] = agora();
+        posicao["DT_EVP"] = momento.data;
+        posicao["HR_EVP"] = momento.hora;
         posicao["OBS_EVP"] = textoOuNulo(t.OBS_ENVIO);
         posicao["SPS"] = sps;
         posicao["SIT_REG"] = "E";
@@ -169,8 +171,8 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
     // the stamp of a step: its date and time always, its user when there is one
     const auto carimbar = [&](const char* passo) {
         const QString p = QLatin1String(passo);
-        definir(QStringLiteral("DT_") + p, plataforma::regras::hoje());
-        definir(QStringLiteral("HR_") + p, agora());
+        definir(QStringLiteral("DT_") + p, momento.data);
+        definir(QStringLiteral("HR_") + p, momento.hora);
         if (!usuario().ehNulo()) definir(QStringLiteral("CF_") + p, usuario());
     };
     // the refusal: its reason, who refused and when, and its remark
@@ -185,8 +187,8 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
         // every department's receipt of a transfer refused back to it records when, the position
         // it gave and its remark (this step has no user column), as production control's does;
         // the refusal's own stamp and remark stay as the refusal wrote them
-        definir(QStringLiteral("DT_LNCP"), plataforma::regras::hoje());
-        definir(QStringLiteral("HR_LNCP"), agora());
+        definir(QStringLiteral("DT_LNCP"), momento.data);
+        definir(QStringLiteral("HR_LNCP"), momento.hora);
         seDado(QStringLiteral("SIT_LNCP"), t.SIT_LNCP);
         seDado(QStringLiteral("OBS_LNCP"), t.OBS_LNCP);
     } else if (prc == QLatin1String("97601")) {

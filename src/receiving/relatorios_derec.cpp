@@ -450,6 +450,17 @@ void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
 
 }  // namespace
 
+QString NOTA_ENTRADA(const Valor& numero, const Valor& data, bool soNumero)
+{
+    if (textoData(data).isEmpty()) return {};
+    return soNumero ? numero9(numero) : numero9(numero) + QStringLiteral(" - ") + textoData(data);
+}
+
+QString NOTA_SAIDA(const Valor& numero, const Valor& data)
+{
+    return numero.ehNulo() ? QString() : numero9(numero) + QStringLiteral("-") + textoData(data);
+}
+
 QString TEXTO_TOTAL_PENDENCIAS(const ContagemPendencias& c)
 {
     return QString::fromUtf8("Quantidade Total >> %1 Peça(s) em %2 Item(ns)").arg(c.pecas).arg(c.itens);
@@ -566,7 +577,6 @@ public:
     {
         const auto t = [&](Campo k) { return r.texto(p_[k]); };
         const Valor dtEm = r.valor(p_[DT_EM]), dtFin = r.valor(p_[DT_FIN]), nrDf = r.valor(p_[NR_DF]);
-        const QString dtNfe = textoData(r.valor(p_[DT_NFE]));
         // the inquiry shows the order's shipment or internal transfer where the list shows its exit
         QString rmx;
         if (inquerito_) {
@@ -578,13 +588,12 @@ public:
         } else {
             rmx = t(RMX);
         }
-        c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
-          << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
-          << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p_[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
-          << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
+        c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA) << t(CTRL_INTERNO)
+          << t(PRNFE) << t(RMR) << NOTA_ENTRADA(r.valor(p_[NR_NFE]), r.valor(p_[DT_NFE])) << t(RAZAO_SOCIAL) << t(CCSP)
+          << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
           << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje_))) << rmx << t(NR_FISCAL)
-          << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + textoData(r.valor(p_[DT_DF])))
-          << t(TIPO_CTRLS) << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
+          << NOTA_SAIDA(nrDf, r.valor(p_[DT_DF])) << t(TIPO_CTRLS) << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin)
+          << textoData(dtEm)
           << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
           << t(STATUS);
         if (inquerito_) return;
@@ -665,11 +674,18 @@ namespace {
 // read once per group, from the group's key (%1 in them): the items are grouped on their keys
 // first, and the names joined to the groups afterwards.
 struct GrupoSintetico {
+    // how the group's values become its cells: each value a cell of its own (a date "dd/mm/yyyy"),
+    // or the incoming note's one cell, its number and date as the item list and the statistics
+    // write it (number in nine digits, " - ", date; the number alone for a head office with its
+    // branches; empty without a date)
+    enum class Celula { Valores, Nota };
     bool Agrupamentos::*caixa;
     const char* chave;        // grouped expression, under the alias K<n>
     const char* juncaoChave;  // what the key needs joined to the item
     const char* valores;      // shown expressions, comma separated, under the aliases V<n>_<m>
     const char* juncaoNomes;  // what the values need joined to the group
+    const char* agregado = "";  // an aggregate of the group's items, under the alias A<n> (%2 in `valores`)
+    Celula celula = Celula::Valores;
 };
 
 // A name kept in a table of several rows per key is the least of them, as a group shows one.
@@ -684,7 +700,8 @@ const GrupoSintetico GRUPOS[] = {
      " LEFT JOIN (SELECT CODPROD, MIN(EQP) AS EQP FROM sis_produto_servico GROUP BY CODPROD) AS P2"
      " ON P2.CODPROD=A.CODPROD",
      "P3.NOME_EQP", " LEFT JOIN sis_produto_servico_eqp AS P3 ON P3.EQP=%1"},
-    {&Agrupamentos::NOTA, "A.NR_NFE", "", "%1", ""},
+    // the note's number groups; its date is the least of the group's items, as a name is
+    {&Agrupamentos::NOTA, "A.NR_NFE", "", "%1,%2", "", "MIN(A.DT_NFE)", GrupoSintetico::Celula::Nota},
     {&Agrupamentos::CCSP, "A.CCSP", "", "(SELECT MIN(NK.NOME_CCSP) FROM OSZTR_CONTA AS NK WHERE NK.cCSP=%1)", ""},
     {&Agrupamentos::SETOR, "P.cSetor", "",
      "(SELECT MIN(S.NOME_SETOR) FROM sis_rs_empresa_diretoria_depto_setor AS S WHERE S.cSetor=%1)", ""},
@@ -720,20 +737,24 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     QString interno = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(A.QTDE) AS QTDp");
     QString juncoesChaves, juncoesNomes, chaves, grupos;
     QString externo = QStringLiteral("SELECT G.ITENS, G.QTDp");
-    QStringList valores;
+    // each ticked group's shown values, with how they become its cells
+    std::vector<std::pair<GrupoSintetico::Celula, QStringList>> valores;
     int n = 0;
     for (const GrupoSintetico& g : GRUPOS) {
         if (!(a.*g.caixa)) continue;
         const QString k = QStringLiteral("K%1").arg(n);
         const QString daChave = QStringLiteral("G.") + k;
         interno += QStringLiteral(", %1 AS %2").arg(QLatin1String(g.chave), k);
+        if (*g.agregado) interno += QStringLiteral(", %1 AS A%2").arg(QLatin1String(g.agregado)).arg(n);
         chaves += (chaves.isEmpty() ? QString() : QStringLiteral(",")) + k;
         grupos += (grupos.isEmpty() ? QString() : QStringLiteral(",")) + daChave;
+        valores.push_back({g.celula, {}});
         int m = 0;
         for (QString v : valoresDoGrupo(g.valores)) {
             const QString alias = QStringLiteral("V%1_%2").arg(n).arg(m++);
-            externo += QStringLiteral(", %1 AS %2").arg(v.replace(QLatin1String("%1"), daChave), alias);
-            valores << alias;
+            v.replace(QLatin1String("%1"), daChave).replace(QLatin1String("%2"), QStringLiteral("G.A%1").arg(n));
+            externo += QStringLiteral(", %1 AS %2").arg(v, alias);
+            valores.back().second << alias;
         }
         juncoesChaves += QLatin1String(g.juncaoChave);
         juncoesNomes += QString::fromLatin1(g.juncaoNomes).replace(QLatin1String("%1"), daChave);
@@ -777,13 +798,16 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     PendenciasSinteticas p;
     int itens = 0, qtde = 0;
-    std::vector<int> colunas;
+    std::vector<std::pair<GrupoSintetico::Celula, std::vector<int>>> colunas;
     G_CONEXAO.percorrer(
         G_SQL, G_SQL_VALORES,
         [&](const plataforma::db::ColunasLidas& c) {
             itens = c["ITENS"];
             qtde = c["QTDp"];
-            for (const QString& v : valores) colunas.push_back(c[v]);
+            for (const auto& [celula, aliases] : valores) {
+                colunas.push_back({celula, {}});
+                for (const QString& v : aliases) colunas.back().second.push_back(c[v]);
+            }
         },
         [&](const plataforma::db::LinhaLida& r) {
             const Valor n = r.valor(itens);
@@ -799,9 +823,15 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
                 p.total += inteiro;
                 c << QString::number(inteiro);
             }
-            for (const int i : colunas) {
-                const Valor x = r.valor(i);
-                c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
+            for (const auto& [celula, indices] : colunas) {
+                if (celula == GrupoSintetico::Celula::Nota) {
+                    c << NOTA_ENTRADA(r.valor(indices[0]), r.valor(indices[1]), f.matrizFilial);
+                    continue;
+                }
+                for (const int i : indices) {
+                    const Valor x = r.valor(i);
+                    c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
+                }
             }
             p.linhas.push_back({c[0], c[1], std::move(c)});
         });
@@ -1009,10 +1039,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
             for (std::size_t i = c.size(); i < colunas.size(); ++i) {
                 const QString titulo = QString::fromUtf8(colunas[i].titulo);
                 if (titulo == QLatin1String("STATUS DO PROCESSO")) c << t("STATUS");
-                else if (titulo == QLatin1String("NOTA ENTRADA"))
-                    c << (r["DT_NFE"].ehNulo() ? QString()
-                          : soNumero           ? numero9(r["NR_NFE"])
-                                               : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(r["DT_NFE"]));
+                else if (titulo == QLatin1String("NOTA ENTRADA")) c << NOTA_ENTRADA(r["NR_NFE"], r["DT_NFE"], soNumero);
                 else if (titulo == QLatin1String("CCSP")) c << t("CCSP");
                 else if (titulo == QLatin1String("UF")) c << t("UF");
                 else if (titulo == QLatin1String("FILIAL") || titulo == QString::fromUtf8("RAZÃO SOCIAL"))

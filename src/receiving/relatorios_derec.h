@@ -77,6 +77,15 @@ std::vector<ColunaPendencia> COLUNAS_ANALITICAS(bool detalhada, ListaPendencias 
 // reads "FILIAL" for a headquarters taken with its branches.
 std::vector<ColunaPendencia> COLUNAS_SINTETICAS(const Agrupamentos& a, bool matrizFilial);
 
+// The incoming note's cell ("NOTA ENTRADA") as every pending list fills it (the item-by-item list,
+// the summed list, the statistics): its number in nine digits, " - " and its date
+// ("000004711 - 01/03/2024"), or the number alone (`soNumero`: a head office taken with its
+// branches); empty when the note has no date.
+QString NOTA_ENTRADA(const plataforma::Valor& numero, const plataforma::Valor& data, bool soNumero = false);
+// The item's own outgoing note's cell ("NF.SAIDA") as the item-by-item list fills it: its number in
+// nine digits, "-" and its issue date ("000000091-10/03/2024"); empty when the item has none.
+QString NOTA_SAIDA(const plataforma::Valor& numero, const plataforma::Valor& data);
+
 // ----- item-by-item search
 
 struct FiltroPendencia {

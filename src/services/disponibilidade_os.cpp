@@ -67,6 +67,7 @@ bool comServico(const DisponivelOs& d)
 
 void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     using plataforma::regras::codigoOuNulo;
     using plataforma::regras::textoOuNulo;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -97,8 +98,8 @@ void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
                                textoOuNulo(d.PN_CLIENTE),
                                textoOuNulo(d.CTRL_INTERNO),
                                textoOuNulo(d.SERIE),
-                               plataforma::regras::hojeIso(),
-                               plataforma::regras::agoraTexto(),
+                               momento.dataIso(),
+                               momento.horaTexto(),
                                codigoOuNulo(d.SITOS),
                                textoOuNulo(d.DM),
                                textoOuNulo(d.SIT_ITEM),

@@ -20,6 +20,7 @@ using plataforma::db::NovaLinha;
 
 long long GRAVAR_ESTOQUE_CENTRAL(const MovimentoEstoqueCentral& m)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     NovaLinha movimento(QStringLiteral("ESTOQUE_CENTRAL"));
     movimento["cMIOE"] = m.cMIOE;
@@ -34,8 +35,8 @@ long long GRAVAR_ESTOQUE_CENTRAL(const MovimentoEstoqueCentral& m)
     movimento["PEDIDO_CLIENTE"] = Valor();
     movimento["CF_CPRA"] = Valor();
     movimento["CUS"] = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
-    movimento["DT_EM"] = plataforma::regras::hoje();
-    movimento["HR_EM"] = plataforma::regras::agoraTexto();
+    movimento["DT_EM"] = momento.data;
+    movimento["HR_EM"] = momento.horaTexto();
     movimento["SPS"] = m.SPS;
     movimento["SIT_REG"] = "E";
     return movimento.gravar(G_CONEXAO);

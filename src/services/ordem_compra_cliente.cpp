@@ -57,6 +57,7 @@ void ATUALIZAR_SALDO_OCC(long long NR_OCC)
 void ATUALIZAR_ITEM_ORDEM_COMPRA_CLIENTE(const QString& OC, long long nRSVDA, long long ITEM, const Decimal& UNIDADES,
                                          const QString& CODPROD)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const long long unidades = UNIDADES.paraInteiro();
     core::ConexaoDoEscopo conexao(MERIDANO);
     plataforma::db::UnidadeTrabalho unidade;
@@ -64,7 +65,7 @@ void ATUALIZAR_ITEM_ORDEM_COMPRA_CLIENTE(const QString& OC, long long nRSVDA, lo
         "SELECT CODPROD, vVDA, PARTNUMBER FROM VENDA_RSVDA_PEDIDO "
         "WHERE nRSVDA = ? AND CODPROD = ? AND ITEM = ? ORDER BY ITEM LIMIT 1");
     const Recordset item = G_CONEXAO.consultar(G_SQL, {nRSVDA, plataforma::regras::chaveDeBusca(CODPROD), ITEM});
-    const QString dir = plataforma::regras::hojeTexto() + '/' + plataforma::regras::agoraTexto();
+    const QString dir = momento.dataTexto() + '/' + momento.horaTexto();
     for (long long subitem = 1; subitem <= unidades; ++subitem) {
         G_SQL = QStringLiteral(
             "INSERT INTO fin_occ_arqpedido_detalhe (OC, NR_OCN, TOC, ITEM, SUBITEM, OPF, TIPO_PO, IT_OC, vOC, vVDA, "

@@ -109,8 +109,20 @@ TEST_F(LogSessao, ActionRowsBelongToTheProgramsOwnSession)
     EXPECT_EQ(rs["CUS"].inteiro(), 7);
     EXPECT_EQ(rs["FORMULARIO"].texto(), "TECNICO");
     EXPECT_EQ(rs["COMPUTADOR"].texto(), "ESTACAO01");
-    EXPECT_EQ(rs["DT_ACAO"].textoBruto(), "2026-12-16");
+    // the action's moment is the clock's (the 17th), whatever day the session started on
+    EXPECT_EQ(rs["DT_ACAO"].textoBruto(), "2026-12-17");
     EXPECT_EQ(rs["HR_ACAO"].textoBruto(), "10:00:00");
+}
+
+TEST_F(LogSessao, AnActionPastMidnightIsLoggedWithTheNewDaysDateAndItsTime)
+{
+    G_DATA_HOJE = "16/12/2026";  // the day the main window started on
+    sessaoNaJanelaPrincipal("7", "0");
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(0, 0, 5)));
+    REGISTRAR_ACAO_LOG("TECNICO", "DEPOIS DA MEIA NOITE");
+    db::Recordset rs = suporte::consultar("SELECT DT_ACAO, HR_ACAO FROM meridano_log_detalhe");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["DT_ACAO"].textoBruto() + ' ' + rs["HR_ACAO"].textoBruto(), "2026-12-17 00:00:05");
 }
 
 TEST_F(LogSessao, ScreenAndProcessRowsAndTheirClosingLevels)

@@ -231,6 +231,49 @@ TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
     EXPECT_TRUE(t.LBLNR_MSG->text().isEmpty());
 }
 
+TEST_F(TelaCorreio, PastMidnightTheLogAndANewMessageTakeTheNewDaysDateWithItsTime)
+{
+    // the program took its day at the start, the 16th; the clock has gone on past midnight
+    G_DATA_HOJE = QStringLiteral("16/12/2026");
+    G_DATA_HOJE_ISO = QStringLiteral("2026-12-16");
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(0, 0, 5)));
+    const long long lida = mensagem(11, 925, "1-NORMAL", "LER DEPOIS DA MEIA NOITE");
+    const long long arquivada = mensagem(11, 925, "1-NORMAL", "ARQUIVAR SEM LER");
+    SIS_FRMCORREIO& t = peloBotao();
+    const auto abrir = [&](long long nr) {
+        escolherTexto(t, "CMBSEL", "CONSULTAR MENSAGENS");
+        escolherTexto(t, "CMBOPCAO", "MENSAGEM MOVAS");
+        for (int r = 1; r < t.GRIDCORREIO->Rows(); ++r)
+            if (t.GRIDCORREIO->TextMatrix(r, 4) ==
+                valor("SELECT ASSUNTO FROM sis_correio WHERE NR_MSG = ?", {nr})) {
+                duploCliqueGrade(t, "GRIDCORREIO", r, 0);
+                return;
+            }
+        FAIL() << "message " << nr << " not listed";
+    };
+    abrir(lida);
+    clicar(t, "BTLER");
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', DT_LER, HR_LER) FROM sis_correio_arqposicao WHERE NR_MSG = ?", {lida}),
+              "2026-12-17|00:00:05");
+    clicar(t, "BTCANCELAR");
+    sistema::avancarRelogio(5);
+    abrir(arquivada);
+    clicar(t, "BTARQUIVAR");
+    // archived with no reading logged: the archiving moment is the first logging
+    EXPECT_EQ(
+        valor("SELECT CONCAT_WS('|', DT_LER, HR_LER) FROM sis_correio_arqposicao WHERE NR_MSG = ?", {arquivada}),
+        "2026-12-17|00:00:10");
+
+    SIS_FRMCORREIO& a = anotando("USUARIO SELECIONADO");
+    digitar(a, "TXTASSUNTOPRI", "NOVA DEPOIS DA MEIA NOITE");
+    digitar(a, "TXTASSUNTO", "TEXTO");
+    mensagens.esperar(QStringLiteral("MENSAGEM Nº %1 SALVA PARA TEC BRUNO - STATUS 925-MENSAGEM NÃO LIDA")
+                          .arg(proximaChave("sis_correio")));
+    clicar(a, "BTENVIAR");
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', DT_EM, HR_EM) FROM sis_correio WHERE ASSUNTO = 'NOVA DEPOIS DA MEIA NOITE'"),
+              "2026-12-17|00:00:10");
+}
+
 TEST_F(TelaCorreio, AReadingIsAllOrNothing)
 {
     const long long nr = mensagem(11, 925, "1-NORMAL", "LER ISTO");

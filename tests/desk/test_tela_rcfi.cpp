@@ -85,6 +85,23 @@ protected:
     }
 };
 
+TEST_F(TelaRcfi, AReportFiledPastMidnightIsStampedWithTheNewDaysDateAndItsTime)
+{
+    // the program took its day at the start, the 16th; the clock has gone on past midnight
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(0, 0, 5)));
+    SIS_FRMRCFI& t = tela();
+    clicar(t, "BTSOLICITAR");
+    EXPECT_EQ(t.LBLFC_DT_HR_EM_RCFI->text(), "TEC BRUNO - 17/12/2026 - 00:00:05");
+    escolherTexto(t, "CMBTIPO_RCFI", "CORRIGIR");
+    arvore(t, "ABRIR OS CAMPO");
+    digitar(t, "TXTTITULO_RCFI", QStringLiteral("DEPOIS DA MEIA NOITE"));
+    digitar(t, "TXTDETALHE_RCFI", "AO GRAVAR A OS");
+    const QString rcfi = proximaChave("MERIDANO_RCFI");
+    mensagens.esperar(OBRIGADO.arg(rcfi), INFORMACAO, TITULO_AJUDA);
+    clicar(t, "BTCONFIRMAR");
+    EXPECT_EQ(contar("MERIDANO_RCFI", "RCFI = ? AND DT_EM = '2026-12-17' AND HR_EM = '00:00:05'", {rcfi}), 1);
+}
+
 TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
 {
     SIS_FRMRCFI& t = tela();

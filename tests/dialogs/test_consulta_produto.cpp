@@ -268,12 +268,13 @@ TEST_F(ConsultaProduto, CodeSearches)
     EXPECT_FALSE(d.visivel("FRAGRID"));
     EXPECT_EQ(d.legenda("FRACODIGOPECA"), "INFORME O CODIGO E TECLE ENTER ");
     EXPECT_EQ(d.legenda("LBLMCODIGO"), "CODIGO");
-    // at most 25 characters are typed; a pasted code stays whole, cut it would be another code
-    digitar(d, "TXTCODIGOESTOQUE", QString(26, QLatin1Char('7')));
-    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(25, QLatin1Char('7')));
+    // as many characters are typed as a product code holds (255), no more; a pasted code stays
+    // whole, cut it would be another code
+    digitar(d, "TXTCODIGOESTOQUE", QString(256, QLatin1Char('7')));
+    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(255, QLatin1Char('7')));
     d.TXTCODIGOESTOQUE->clear();
-    colar(d, "TXTCODIGOESTOQUE", QString(26, QLatin1Char('8')));
-    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(26, QLatin1Char('8')));
+    colar(d, "TXTCODIGOESTOQUE", QString(256, QLatin1Char('8')));
+    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(256, QLatin1Char('8')));
     d.TXTCODIGOESTOQUE->clear();
 
     struct Caso {

@@ -75,26 +75,34 @@ QStringList titulos(const Pagina& p)
     return r;
 }
 
-// A grid laid out as a search lays out that list, with `n` rows whose cells name their heading
-// and row ("DESCRICAO PRODUTO 1"; the narrow columns a short name: "CC1"), the order numbers
-// 7000 + row.
+// A grid laid out as a search lays out that list, with `n` rows whose cells are of the kind the
+// list's fill gives them: texts that name their heading and row ("DESCRICAO PRODUTO 1"), the
+// narrow codes and numbers a number of their own column ("511" the CCSP of row 1, "541" its RMT),
+// the order numbers 7000 + row, and each note as the fill writes it (the incoming note 4711 of
+// 01/03/2024, the unit's own notes 555 of 10/12/2026).
 void preencher(ModeloGrade& g, ListaCtrlepf lista, int n)
 {
-    static const std::map<QString, QString> CURTOS{
-        {"CCSP", "CC"}, {"RMR/PRNFE", "RM"}, {"NR FISCAL", "NF"}, {"RMT", "RT"}, {"RMX", "RX"}};
+    static const std::map<QString, int> NUMEROS{
+        {"CCSP", 51}, {"RMR/PRNFE", 52}, {"NR FISCAL", 53}, {"RMT", 54}, {"RMX", 55}};
+    const plataforma::Valor entrada(4711), diaEntrada(QDate(2024, 3, 1)), propria(555), diaPropria(QDate(2026, 12, 10));
     const auto colunas = external_repair::COLUNAS_CTRLEPF(lista);
     g.setCols(static_cast<int>(colunas.size()));
     g.setRows(n + 1);
     for (size_t c = 0; c < colunas.size(); ++c) {
         const QString titulo = QString::fromUtf8(colunas[c].titulo);
+        const auto tipo = colunas[c].celula.tipo;
         g.setTextMatrix(0, static_cast<int>(c), titulo);
         for (int l = 1; l <= n; ++l)
             g.setTextMatrix(l, static_cast<int>(c),
                             titulo == QLatin1String("OS") || titulo == QLatin1String("NR OS") ||
                                     titulo == QLatin1String("NR CTRLEPF")
                                 ? QString::number(7000 + l)
-                            : CURTOS.count(titulo) ? CURTOS.at(titulo) + QString::number(l)
-                                                   : QStringLiteral("%1 %2").arg(titulo).arg(l));
+                            : tipo == external_repair::CelulaCtrlepf::Tipo::NotaComData
+                                ? external_repair::NOTA_COM_DATA(entrada, diaEntrada)
+                            : tipo == external_repair::CelulaCtrlepf::Tipo::NotaComNumero
+                                ? external_repair::NOTA_COM_NUMERO(propria, diaPropria)
+                            : NUMEROS.count(titulo) ? QStringLiteral("%1%2").arg(NUMEROS.at(titulo)).arg(l)
+                                                    : QStringLiteral("%1 %2").arg(titulo).arg(l));
     }
 }
 
@@ -225,8 +233,8 @@ TEST_F(ImpressosCtrlepf, TheQuerysFrameOnItsPendingList)
     // their heading, the status's first three characters (marked too)
     EXPECT_EQ(linhaDoItem(p1, 1),
               QStringLiteral("0: 1  | 6:000123 | 15:") + QString(40, QLatin1Char('P')) +
-                  QStringLiteral("… | 66:PN CLIENTE 1 | 94:CTRLI 1 | 104:SERIE 1 | 133:CC1 | 140:CTRLEPF 1 | 152:RT1 | "
-                                 "162:RX1 | 172:NF1 | 182:NOTA REMESSA 1 | 206:STA…"));
+                  QStringLiteral("… | 66:PN CLIENTE 1 | 94:CTRLI 1 | 104:SERIE 1 | 133:511 | 140:CTRLEPF 1 | 152:541 | "
+                                 "162:551 | 172:531 | 182:000000555-10/12/2026 | 206:STA…"));
     // the row without an order number prints nothing but keeps its item number and line
     EXPECT_EQ(linhaDoItem(p1, 3), QString());
     EXPECT_NE(linhaDoItem(p1, 4), QString());
@@ -286,7 +294,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {F, CL, S},
          {"185:NFS", "206:DIAS"},
-         {"182:NOTA REMESSA 1", "206:DIAS FOR 1"},
+         {"182:000000555-10/12/2026", "206:DIAS FOR 1"},
          40,
          "0087-CSTCTRLEPFPDCFOR",
          true,
@@ -296,7 +304,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {F, CL, T, S},
          {"121:CCSP", "140:NF REMESSA", "164:NF RETORNO", "190:RMR-Ret", "200:vFatura"},
-         {"128:CTRLEPF 1", "164:NOTA RETORNO 1", "190:RMR-Rnf 1", "200:VL. FATURA 1"},
+         {"128:CTRLEPF 1", "164:000000555-10/12/2026", "190:RMR-Rnf 1", "200:VL. FATURA 1"},
          40,
          "0088-CSTCTRLEPFPDCoBr",
          true,
@@ -306,7 +314,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {F, CL, S},
          {"190:NF Fat"},
-         {"190:NOTA FATURA 1"},
+         {"190:000000555-10/12/2026"},
          40,
          "0089-CSTCTRLEPFGERF",
          true,
@@ -317,7 +325,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {},
          {"86:RMR", "119:FORNECEDOR", "170:NFS", "190:Sit Item", "200:SPS", "208:DIAS"},
-         {"86:RM1", "119:FORNECEDOR 1", "166:NOTA REMESSA 1", "190:SITUAÇ", "200:STA", "210:DIAS FOR 1"},
+         {"86:521", "119:FORNECEDOR 1", "166:000000555-10/12/2026", "190:SITUAÇ", "200:STA", "210:DIAS FOR 1"},
          40,
          "0092-RELPDCIAFORGER",
          true,
@@ -327,7 +335,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {RS},
          {"119:NFE", "133:CCSP", "140:SETOR", "204:SPS", "210:DIAS"},
-         {"123:NOTA ENTR", "135:CC1", "140:SETOR 1", "190:SITUAÇÃO D", "210:DIAS 1"},
+         {"123:000004711", "135:511", "140:SETOR 1", "190:SITUAÇÃO D", "210:DIAS 1"},
          40,
          "0093-RELPDCIAFORRS",
          false,
@@ -358,7 +366,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {F, CL, T, S},
          {"62:PN CLIENTE", "113:CCSP", "180:NF FATURA", "204:vFatura"},
-         {"62:PN CLIENTE 1", "132:NOTA REMESSA 1", "180:NOTA FATURA 1", "204:VL. FATURA 1"},
+         {"62:PN CLIENTE 1", "132:000000555-10/12/2026", "180:000000555-10/12/2026", "204:VL. FATURA 1"},
          40,
          "0095-RELNFRETNFFAT",
          true,
@@ -368,7 +376,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {F, CL, S},
          {"121:CCSP", "190:NF Fat"},
-         {"121:CC1", "190:NOTA FATURA 1"},
+         {"121:511", "190:000000555-10/12/2026"},
          40,
          "0096-RELCTRLEPF GER",
          true,
@@ -378,7 +386,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {F, CL, S, "NOTA FATURA .:5521 - 16/12/2026"},
          {"52:PN CLIENTE", "105:DT.DESP", "120:CLIENTE", "204:LUCRO"},
-         {"6:007001", "15:PRODUTO 1", "94:7001", "105:VENCTO 1", "120:CLIENTE 1", "150:NF FAT CLIENTE 1",
+         {"6:007001", "15:PRODUTO 1", "94:7001", "105:VENCTO 1", "120:CLIENTE 1", "150:000000555-10/12/2026",
           "204:LUCRO 1"},
          40,
          "0097-RELFATNFCLIPG",
@@ -448,7 +456,7 @@ TEST_F(ImpressosCtrlepf, TheDispatchesOfOneSupplierByTheReport)
     EXPECT_TRUE(pa.linha(0).front().fonte.negrito);
     EXPECT_EQ(titulos(pa), QStringList{"RAZAO SOCIAL .:OFICINA BETA"});
     EXPECT_TRUE(linhaQueComeca(pa, "0:Item |").contains("| 119:NFE | 133:CCSP | 140:SETOR | 152:RMX"));
-    EXPECT_TRUE(linhaDoItem(pa, 1).contains(QStringLiteral("| 123:NOTA ENTR… | 135:CC1 | 140:SETOR 1 | 152:RX1")))
+    EXPECT_TRUE(linhaDoItem(pa, 1).contains(QStringLiteral("| 123:000004711… | 135:511 | 140:SETOR 1 | 152:551")))
         << linhaDoItem(pa, 1).toStdString();
     EXPECT_TRUE(rodape(pa).startsWith("0:0091-RELENVIORMTRS"));
 

@@ -224,7 +224,9 @@ TEST_F(Ocf, ASaveWritesTheOrderItsInstalmentsAndTheLinkInTheCallersUnit)
     EXPECT_EQ(
         linhas("SELECT OCF, IDtOCF, IDtRS, CRS, CMZ, CCSP, DT_VALOC, OBSERVACAO, vOCF, cMO, CFMO, fOPFI, OPFI, "
                "TPAR, pOPFI, ModFrete, cFRETE, CTP, SPS, CUS, DT_EM, HR_EM, SIT_REG FROM fin_ocf WHERE NR_OCF = 124"),
-        QStringList{"D261216000124|2|4|976|975|2600||ENVIO CTRLEPF|200|1|1|1403|47|3|58|1|2|500|770|7|16/12/2026|"
+        // the order's number and terms take the day the program started on; its writing is stamped
+        // with the clock's moment (the 17th, 10:00)
+        QStringList{"D261216000124|2|4|976|975|2600||ENVIO CTRLEPF|200|1|1|1403|47|3|58|1|2|500|770|7|17/12/2026|"
                     "10:00:00|E"});
     EXPECT_EQ(linhas("SELECT PARCELA, DT_PCX, vPOC, vPRE, vPCX, fOPFI, OPFI, SPS, SIT_REG FROM fin_ocf_previsao "
                      "WHERE NR_OCF = 124 ORDER BY PARCELA"),

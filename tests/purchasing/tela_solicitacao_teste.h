@@ -20,6 +20,7 @@
 #include "core/sessao.h"
 #include "core/telas.h"
 
+#include "platform/sistema.h"
 #include "platform/globais.h"
 
 #include <functional>
@@ -56,7 +57,9 @@ protected:
         dialogs::REGISTRAR_TELAS();
         desk::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
+        // the program started today, the 18th
         G_DATA_HOJE = QStringLiteral("18/12/2026");
+        plataforma::sistema::definirRelogio(QDateTime(QDate(2026, 12, 18), QTime(10, 0, 0)));
     }
     static void entrar(const char* cus, const char* nome, const char* nivel)
     {

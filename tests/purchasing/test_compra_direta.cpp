@@ -12,6 +12,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
+#include "platform/sistema.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -38,7 +39,9 @@ protected:
         s.NASHA = QStringLiteral("2");
         s.CMS = QStringLiteral("11");
         core::DEFINIR_SESSAO(s);
+        // the program started today, the 18th
         G_DATA_HOJE = QStringLiteral("18/12/2026");
+        plataforma::sistema::definirRelogio(QDateTime(QDate(2026, 12, 18), QTime(10, 0, 0)));
     }
 };
 

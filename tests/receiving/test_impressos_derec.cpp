@@ -79,7 +79,12 @@ QStringList titulos(const ImpressorasTeste::Pagina& p)
     return r;
 }
 
-// An item-by-item grid of `n` rows with every column the printouts read.
+// The incoming note 4711 of 1 March 2024, as the pending lists' fill writes its cell.
+const QString NOTA_4711 = receiving::NOTA_ENTRADA(Valor(4711), Valor(QDate(2024, 3, 1)));
+
+// An item-by-item grid of `n` rows with every column the printouts read, each cell in the form
+// the list's fill gives it (the notes' cells by the fill's own writers, codes and numbers as
+// numbers).
 void preencherAnalitica(ModeloGrade& g, int n)
 {
     const auto colunas = receiving::COLUNAS_ANALITICAS(false);
@@ -98,17 +103,17 @@ void preencherAnalitica(ModeloGrade& g, int n)
         d("CTRLI", QStringLiteral("P00%1").arg(7000 + l));
         d("PRNFE", QStringLiteral("81%1").arg(l));
         d("RMR", QStringLiteral("51%1").arg(l));
-        d("NOTA ENTRADA", QStringLiteral("000004711 - 01/03/2024"));
+        d("NOTA ENTRADA", NOTA_4711);
         d("RAZÃO SOCIAL", QStringLiteral("CLIENTE %1").arg(l));
-        d("CCSP", QStringLiteral("CC%1").arg(l));
+        d("CCSP", QString::number(l));
         d("DM", QStringLiteral("D"));
         d("SITUAÇÃO DO ITEM", QStringLiteral("PENDENTE"));
         d("ORDEM COMPRA", QStringLiteral("OC-%1").arg(l));
         d("SETOR", QStringLiteral("TRIAGEM GERAL"));
         d("SServ", QStringLiteral("400"));
         d("DIAS", QStringLiteral("14"));
-        d("RMX", QStringLiteral("RX%1").arg(l));
-        d("NF.SAIDA", QStringLiteral("NFS-%1").arg(l));
+        d("RMX", QStringLiteral("61%1").arg(l));
+        d("NF.SAIDA", receiving::NOTA_SAIDA(Valor(90 + l), Valor(QDate(2024, 3, 10))));
         d("DT EM", QStringLiteral("01/03/2024"));
         d("DT_ERM", QStringLiteral("10/03/2024"));
         d("SLA", QStringLiteral("9"));
@@ -202,8 +207,8 @@ TEST_F(ImpressosDerec, TheFrameOnTheGeneralLayout)
     // the party under the product's key; the cells at their columns
     EXPECT_EQ(linhaDoItem(p1, 1),
               QStringLiteral("0: 1  | 6:007001 | 15:CLIENTE 1 | 66:PN-1 | 81:D | 86:511 | 94:P007001 | "
-                             "104:SN-1 | 123:000004711… | 135:CC1 | 140:TRIAGEM… | 152:RX1 | "
-                             "166:NFS-1 | 190:PENDENTE | 204:400 | 210:14"));
+                             "104:SN-1 | 123:000004711… | 135:1 | 140:TRIAGEM… | 152:611 | "
+                             "166:000000091-10/03/2024 | 190:PENDENTE | 204:400 | 210:14"));
     // the row without an order number uses its item number and its line
     EXPECT_EQ(linhaDoItem(p1, 3), QString());
     EXPECT_NE(linhaDoItem(p1, 4), QString());
@@ -335,7 +340,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          {},
          {"RAZAO SOCIAL .:", "PRODUTO .:-"},
          {"15:PN CLIENTE", "105:NFE", "200:SPS", "208:DIAS"},
-         {"15:PN-1", "105:000004711…", "166:NFS-1", "204:400"},
+         {"15:PN-1", "105:000004711…", "166:000000091-10/03/2024", "204:400"},
          40,
          "0052-RDPDFGERALRSPR",
          true},
@@ -350,7 +355,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          PARTE,
          {RS},
          {"146:CCSP", "163:OCC", "173:RME/RMX", "200:SPS"},
-         {"133:000004711…", "148:CC1", "163:OC-1", "204:400"},
+         {"133:000004711…", "148:1", "163:OC-1", "204:400"},
          40,
          "PDCIAFISCALRS",
          true},
@@ -358,7 +363,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          PARTE,
          {RS},
          {"7:OS", "136:CCSP", "153:OCC", "209:DIAS"},
-         {"7:007001", "138:CC1", "153:OC-1"},
+         {"7:007001", "138:1", "153:OC-1"},
          38,
          "0050-RDPDFISCAL"},
         {"RELATORIO_PDCIAFISCAL_RS",
@@ -372,7 +377,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          NOTA,
          {NF},
          {"55:PN CLIENTE", "70:CLIENTE", "157:CCSP"},
-         {"70:CLIENTE 1", "157:CC1"},
+         {"70:CLIENTE 1", "157:1"},
          38,
          "0054-RDPDFISCALNF"},
         {"RELATORIO_PDCIAFISCAL_PROD",
@@ -395,7 +400,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          junto({PARTE, NOTA}),
          {RS, NF},
          {"15:Nome do Produto", "136:CCSP", "203:SPS"},
-         {"123:000004711…", "138:CC1"},
+         {"123:000004711…", "138:1"},
          38,
          "0051-RDPDFISCALRSNF",
          false,
@@ -491,14 +496,14 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          PARTE,
          {RS},
          {"6:OS", "123:NFE", "136:CCSP"},
-         {"123:000004711…", "138:CC1"},
+         {"123:000004711…", "138:1"},
          38,
          "0050-RDPDFISCAL"},
         {"RELATORIO_PDCIAFISCALSAIDA_RSNF",
          junto({PARTE, NOTA}),
          {RS, NF},
          {"55:PN CLIENTE", "136:CCSP"},
-         {"15:PRODUTO 1", "138:CC1"},
+         {"15:PRODUTO 1", "138:1"},
          38,
          "0051-RDPDFISCALRSNF"},
         {"RELATORIO_PDCIAFISCALSAIDA_NFPROD",
@@ -513,7 +518,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          junto({PARTE, {{"TXTDOCFISCAL", "123"}, {"LBLDT_NFE", "05/03/2021"}, {"LBLPRNFE", "4567"}, {"LBLRMR", "89"}}}),
          {RS, "NOTA FISCAL .:123-05/03/2021 - PRNFE->4567 RMR -> 89"},
          {"160:NOTA FISCAL", "182:ENTRADA", "194:SAIDA", "208:SLA"},
-         {"128:RX1", "160:NFS-1", "182:01/03/2024", "194:10/03/2024", "208:9"},
+         {"128:611", "160:000000091-10/03/2024", "182:01/03/2024", "194:10/03/2024", "208:9"},
          38,
          "0051-RDPDFISCALRSNF"},
         // by note, product and purchase order
@@ -540,7 +545,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          junto({PARTE, PRODUTO}),
          {RS, PROD, PN, "NOTA FISCAL .:"},
          {"150:NR FISCAL", "162:NOTA DE SAIDA"},
-         {"150:911", "162:NFS-1"},
+         {"150:911", "162:000000091-10/03/2024"},
          38,
          "0112-RDPDGERRZPDNF",
          false,
@@ -562,14 +567,14 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          junto({PARTE, {{"CMBSTATUS", "AGUARDANDO NF"}}}),
          {RS, "STATUS .:AGUARDANDO NF"},
          {"136:CCSP"},
-         {"138:CC1"},
+         {"138:1"},
          38,
          "0050-RDPDFISCAL"},
         {"RELATORIO_PDCIAREPARO_RSSETOR",
          junto({PARTE, {{"CMBNOME_SETOR", "GERAL"}}}),
          {RS, "SETOR .:GERAL"},
          {"98:PN CLIENTE", "181:CCSP"},
-         {"181:CC1"},
+         {"181:1"},
          38,
          "0114-RDPDRPRZSETOR",
          false,
@@ -578,7 +583,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          PARTE,
          {RS},
          {"196:PRTS", "212:PRNFS", "222:NOTA DE SAIDA", "275:DIAS"},
-         {"137:000004711…", "196:RX1", "212:911", "222:NFS-1", "275:14"},
+         {"137:000004711…", "196:611", "212:911", "222:000000091-10/03/2024", "275:14"},
          58,
          "0079-RDPGRAZAO",
          false,
@@ -646,7 +651,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
     const std::map<QString, QString> GRUPO{{"DESCRICAO PRODUTO", "FONTE X"},
                                            {"PN CLIENTE", "PN-502"},
                                            {"STATUS DO PROCESSO", "AGUARDANDO NF"},
-                                           {"NOTA ENTRADA", "000004711 - 01/03/2024"},
+                                           {"NOTA ENTRADA", NOTA_4711},
                                            {"SETOR", "TRIAGEM"},
                                            {QStringLiteral("SITUAÇÃO DO ITEM"), "PENDENTE"},
                                            {"CCSP", "5"},
@@ -666,7 +671,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
         Controles controles;
         QString documento;                                        // empty: the document ends after the first rule
         QString linha;                                            // the group's printed line
-        QString nota = QStringLiteral("000004711 - 01/03/2024");  // the note cell
+        QString nota = NOTA_4711;                                 // the note cell
         std::map<QString, QString> celulas = {};                 // the group's other cells that differ
     };
     const std::vector<Caso> casos{
@@ -690,7 +695,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
          {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}},
          "0109-RDPDFISCALRSAB",
          "0:1 | 10:FONTE X | 110:PN-502 | 145:2 | 155:000004711 | 170:SP | 180:FILIAL PENDENTE SA",
-         "000004711"},
+         receiving::NOTA_ENTRADA(Valor(4711), Valor(QDate(2024, 3, 1)), true)},
         // a branch's name as the last column: whole where the page holds it, else cut at its
         // edge with the cut marked (it ran off the page)
         {"+PRODUTO+NOTA",
@@ -699,7 +704,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
          "0109-RDPDFISCALRSAB",
          QStringLiteral("0:1 | 10:FONTE X | 110:PN-502 | 145:2 | 155:000004711 | 170:SP | 180:FILIAL PENDENTE "
                         "SERVIÇOS DE CA…"),
-         "000004711",
+         receiving::NOTA_ENTRADA(Valor(4711), Valor(QDate(2024, 3, 1)), true),
          {{"FILIAL", QStringLiteral("FILIAL PENDENTE SERVIÇOS DE CAMPINAS LTDA")}}},
         {"+PRODUTO+NOTA",
          receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", false),
@@ -717,7 +722,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
          {},
          "0104-RDPDFISCALRSA7",
          "0:1 | 10:FONTE X | 130:PN-502 | 185:2 | 195:SEM REPARO TEC",
-         QStringLiteral("000004711 - 01/03/2024"),
+         NOTA_4711,
          {{QStringLiteral("SITUAÇÃO DO ITEM"), "SEM REPARO TEC"}}},
         {"+DATA+EQP",
          receiving::COLUNAS_SINTETICAS(dataEqp, false),
@@ -775,6 +780,17 @@ protected:
         escolherAba(t, "TABGERAL", 2);
         digitar(t, "TXTPNCLIENTE", pn);
         suporte::teclar(t, "TXTPNCLIENTE", 13);
+    }
+    // The inbound list summed by the groupings ticked, searched (each item one piece).
+    DEREC_FRMRELATORIOS& somadaPesquisada(std::initializer_list<const char*> agrupamentos)
+    {
+        suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = 1");
+        DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA FISCAL ENTRADA"));
+        clicar(t, "OPTSINTETICO");
+        for (const char* caixa : agrupamentos) clicar(t, caixa);
+        t.ATUALIZAR_PESQUISA();
+        clicar(t, "BTPESQUISAR");
+        return t;
     }
     // One copy printed through the screen: its document.
     const ImpressorasTeste::Documento& imprimir(DEREC_FRMRELATORIOS& t)
@@ -934,13 +950,7 @@ TEST_F(ImpressaoTelaDerec, TheFurtherListsThroughTheDispatch)
 
 TEST_F(ImpressaoTelaDerec, TheSummedInboundListAfterTheSearchAndAfterTheStatistics)
 {
-    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = 1");
-    DEREC_FRMRELATORIOS& t = relatorio(QStringLiteral("PENDENCIA FISCAL ENTRADA"));
-    clicar(t, "OPTSINTETICO");
-    clicar(t, "CHKAGRP_PRODUTO");
-    clicar(t, "CHKAGRP_STATUS");
-    t.ATUALIZAR_PESQUISA();
-    clicar(t, "BTPESQUISAR");
+    DEREC_FRMRELATORIOS& t = somadaPesquisada({"CHKAGRP_PRODUTO", "CHKAGRP_STATUS"});
     // one line per group, its status found by the grid's heading in both grids
     const auto grupos = [&](const ImpressorasTeste::Pagina& p) {
         const int status = t.GRIDDADOS->ColunaDoTitulo("STATUS DO PROCESSO");
@@ -980,6 +990,37 @@ TEST_F(ImpressaoTelaDerec, TheSummedInboundListAfterTheSearchAndAfterTheStatisti
     EXPECT_EQ(rodape(data.paginas[0]), QString());
     EXPECT_EQ(linhaQueComeca(data.paginas[0], "0:Item"), -1);
     EXPECT_TRUE(linhas(data.paginas[0]).last().startsWith("1:-.--.-"));
+}
+
+TEST_F(ImpressaoTelaDerec, TheSummedListByNotePrintsTheNoteAsTheGroupsGridHoldsIt)
+{
+    DEREC_FRMRELATORIOS& t = somadaPesquisada({"CHKAGRP_PRODUTO", "CHKAGRP_NOTAENTRADA", "CHKAGRP_STATUS"});
+    // the groups' grid holds each note as the item list does: nine digits, " - " and its date
+    const int nota = t.GRIDDADOS->ColunaDoTitulo("NOTA ENTRADA");
+    ASSERT_GE(nota, 0);
+    QStringList notas;
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) notas << t.GRIDDADOS->TextMatrix(r, nota);
+    EXPECT_TRUE(notas.contains("000004711 - 01/03/2024")) << notas.join(", ").toStdString();
+    // the printout cuts it to the note's number under "NF.Entrada"
+    const auto& d = imprimir(t);
+    EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFISCAL_RS_SINTETICO");
+    const auto& p = d.paginas[0];
+    EXPECT_TRUE(rodape(p).startsWith("0:0100-RDPDFISCALRSA3 |")) << rodape(p).toStdString();
+    for (int r = 1; r < t.GRIDDADOS->Rows(); ++r) {
+        const QString linha = p.texto(linhaQueComeca(p, "0:" + t.GRIDDADOS->TextMatrix(r, 0) + " |"));
+        EXPECT_TRUE(linha.contains("| 83:" + t.GRIDDADOS->TextMatrix(r, nota).left(9) + QStringLiteral("… |")))
+            << linha.toStdString();
+    }
+    // by product and note alone: the note printed whole
+    escolherAba(t, "TABGERAL", 8);
+    clicar(t, "CHKAGRP_STATUS");
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    const auto& inteira = imprimir(t);
+    const auto& q = inteira.paginas[0];
+    EXPECT_TRUE(rodape(q).startsWith("0:0101-RDPDFISCALRSA4 |")) << rodape(q).toStdString();
+    EXPECT_NE(linhas(q).filter(QStringLiteral("| 190:000004711 - 01/03/2024")).size(), 0)
+        << linhas(q).join("\n").toStdString();
 }
 
 TEST_F(ImpressaoTelaDerec, APrinterFailureGoesToTheErrorReportUnderThePrintoutsCodeAndName)

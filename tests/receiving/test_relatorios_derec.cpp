@@ -390,10 +390,10 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
              a.NOTA = a.SETOR = true;
              f.CODPROD = "7182";
          },
-         {{"1", "1", "4713", "TRIAGEM"},
-          {"2", "1", "4714", "TRIAGEM"},
-          {"3", "1", "4716", "TRIAGEM"},
-          {"4", "1", "4717", "TRIAGEM"}},
+         {{"1", "1", "000004713 - 10/02/2024", "TRIAGEM"},
+          {"2", "1", "000004714 - 02/03/2024", "TRIAGEM"},
+          {"3", "1", "000004716 - 04/03/2024", "TRIAGEM"},
+          {"4", "1", "000004717 - 04/03/2024", "TRIAGEM"}},
          4},
         {"the filters of the item list: headquarters and branches",
          [](FiltroPendencia& f, Agrupamentos& a) {
@@ -592,7 +592,9 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
         {"RAZAO", &Agrupamentos::RAZAO, 3, [](const QStringList& c) { return c[10]; }},
         {"PRODUTO", &Agrupamentos::PRODUTO, 2, [](const QStringList& c) { return c[2]; }},
         {"EQP", &Agrupamentos::EQP, 2, [&](const QStringList& c) { return mapa(EQUIPAMENTO, c[2]); }},
-        {"NOTA", &Agrupamentos::NOTA, 2, [](const QStringList& c) { return QString::number(c[9].left(9).toInt()); }},
+        // the note's number: the nine digits both lists' cells begin with (the summed list shows the
+        // number alone for a head office with its branches)
+        {"NOTA", &Agrupamentos::NOTA, 2, [](const QStringList& c) { return c[9].left(9); }},
         {"CCSP", &Agrupamentos::CCSP, 2, [&](const QStringList& c) { return mapa(CONTA, c[11]); }},
         {"SETOR", &Agrupamentos::SETOR, 2, [](const QStringList& c) { return c[15]; }},
         {"SITITEM", &Agrupamentos::SITITEM, 2, [](const QStringList& c) { return c[13]; }},
@@ -638,7 +640,10 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
                 if (g.caixa) a.*g.caixa = true;
                 const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
                 std::map<QString, long long> somadas;
-                for (const QStringList& l : services::grade::celulasDasLinhas(s.linhas)) somadas[g.caixa ? l[g.coluna] : "1"] += l[1].toLongLong();
+                for (const QStringList& l : services::grade::celulasDasLinhas(s.linhas))
+                    somadas[!g.caixa                         ? QStringLiteral("1")
+                            : g.caixa == &Agrupamentos::NOTA ? l[g.coluna].left(9)
+                                                             : l[g.coluna]] += l[1].toLongLong();
                 EXPECT_EQ(somadas, esperadas) << onde << " grouped by " << g.nome;
                 EXPECT_EQ(s.total, contagem.pecas) << onde << " grouped by " << g.nome;
                 EXPECT_EQ(s.itens, contagem.itens) << onde << " grouped by " << g.nome;
@@ -746,7 +751,8 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
         {&Agrupamentos::EQP, "P2.EQP", "P3.NOME_EQP",
          " LEFT JOIN (SELECT CODPROD, MIN(EQP) AS EQP FROM sis_produto_servico GROUP BY CODPROD) AS P2"
          " ON P2.CODPROD=A.CODPROD LEFT JOIN sis_produto_servico_eqp AS P3 ON P3.EQP=P2.EQP"},
-        {&Agrupamentos::NOTA, "A.NR_NFE", "A.NR_NFE", ""},
+        // the note's number and date, written as one cell (NOTA_ENTRADA)
+        {&Agrupamentos::NOTA, "A.NR_NFE", "A.NR_NFE,A.DT_NFE", ""},
         {&Agrupamentos::CCSP, "A.CCSP", "K.NOME_CCSP", ""},
         {&Agrupamentos::SETOR, "P.cSetor", "S.NOME_SETOR",
          " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"},
@@ -756,9 +762,11 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
     const auto comoEra = [&](const Agrupamentos& a) {
         QString interno = "SELECT DISTINCT A.IDRNF, A.QTDE", juncoes,
                 externo = "SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp", chaves;
-        int n = 0;
+        int n = 0, colunaNota = -1, colunas = 2;
         for (const Grupo& g : grupos) {
             if (!(a.*g.caixa)) continue;
+            if (g.caixa == &Agrupamentos::NOTA) colunaNota = colunas;
+            colunas += static_cast<int>(QString(g.valores).split(',').size());
             interno += QStringLiteral(", %1 AS K%2").arg(g.chave).arg(n);
             chaves += (chaves.isEmpty() ? "" : ",") + QStringLiteral("T.K%1").arg(n);
             int m = 0;
@@ -784,6 +792,10 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
                           r.campo(1).ehNulo() ? QString() : QString::number(r.campo(1).decimal().paraInteiro())};
             for (int i = 2; i < r.colunas().size(); ++i) {
                 const plataforma::Valor& x = r.campo(i);
+                if (i == colunaNota) {
+                    c << NOTA_ENTRADA(x, r.campo(++i));
+                    continue;
+                }
                 c << (x.ehNulo()                                  ? QString()
                       : x.tipo() == plataforma::Valor::Tipo::Data ? x.data().toString("dd/MM/yyyy")
                                                                   : x.texto());

@@ -57,6 +57,13 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
     EXPECT_FALSE(t.habilitado("FRACOMSERV"));
     EXPECT_EQ(t.legenda("FRAPRODUTO"), "ESTOQUE");
     EXPECT_TRUE(t.visivel("TXTCODPECA") && !t.visivel("TXTPNCLIENTE"));
+    // a product whose code, name and part number are longer than a short box would take
+    executar(
+        "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+        "(94609, 'PLACA-MAE-4609-REV-B', 'PLACA MAE DE REPOSICAO PARA NOTEBOOK 4609', 'E', 'E')");
+    executar(
+        "INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, TC, cPARTN, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG) "
+        "VALUES (94609, 94609, 'E', NULL, 'PN-CLIENTE-4609-REVISAO-B-01', 'PLACA DE REPOSICAO', 'E')");
 
     struct Busca {
         const char* opcao;
@@ -67,6 +74,9 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
     };
     const Busca buscas[] = {
         {"OPTBUSCA_CODIGO", "TXTCODPECA", "460001", "460001", {}},
+        {"OPTBUSCA_CODIGO", "TXTCODPECA", "placa-mae-4609-rev-b", "PLACA-MAE-4609-REV-B", {}},
+        {"OPTBUSCA_NOME", "TXTPNCLIENTE", "placa mae de reposicao para notebook 4609", "PLACA-MAE-4609-REV-B", {}},
+        {"OPTBUSCA_PNCLIENTE", "TXTPNCLIENTE", "pn-cliente-4609-revisao-b-01", "PLACA-MAE-4609-REV-B", {}},
         {"OPTBUSCA_CODIGO", "TXTCODPECA", "999999", nullptr,
          QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")},
         {"OPTBUSCA_CODIGO", "TXTCODPECA", "460004", nullptr,  // a deleted product

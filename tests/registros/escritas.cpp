@@ -646,6 +646,15 @@ std::vector<ChamadaNomeada> CHAMADAS_DE(const QString& nome)
     return v;
 }
 
+std::vector<CorpoDeFuncao> CORPOS_DAS_FUNCOES()
+{
+    std::vector<CorpoDeFuncao> v;
+    for (const Fonte& f : FONTES())
+        for (const Funcao& fn : f.funcoes)
+            v.push_back({f.arquivo, fn.nome, linhaDe(f, fn.inicio), f.codigo.mid(fn.inicio, fn.fim - fn.inicio + 1)});
+    return v;
+}
+
 std::set<QString> TABELAS_DA_FUNCAO(const QString& arquivo, const QString& funcao)
 {
     std::set<QString> t;

@@ -119,6 +119,16 @@ struct ChamadaNomeada {
 };
 std::vector<ChamadaNomeada> CHAMADAS_DE(const QString& nome);
 
+// Each function of src/ at namespace level (a lambda is part of the function it is written in),
+// its code with the comments and the insides of string literals blanked.
+struct CorpoDeFuncao {
+    QString arquivo;
+    QString funcao;
+    int linha = 0;   // where its body opens
+    QString codigo;  // from its opening brace to its closing one
+};
+std::vector<CorpoDeFuncao> CORPOS_DAS_FUNCOES();
+
 // The record tables that a function of a file writes, as the scan found them: its own statements
 // and those of the owners' writers it calls.
 std::set<QString> TABELAS_DA_FUNCAO(const QString& arquivo, const QString& funcao);

@@ -131,6 +131,32 @@ TEST(LeituraSql, EachSelectWithItsTablesItsLiveFiltersAndTheColumnsItLooksUp)
     for (const auto& c : casos) EXPECT_EQ(consultas(QString::fromUtf8(c.sql)), c.esperadas) << c.sql;
 }
 
+// Each compared column with the bound value it meets, counted over the whole text read ("COL:n").
+TEST(LeituraSql, EachComparedColumnNamesTheValueItMeets)
+{
+    const struct {
+        const char* sql;
+        QStringList esperadas;
+    } casos[] = {
+        {"SELECT A FROM t WHERE X = ? AND Y > ? AND W LIKE ?", {"X:0 W:2"}},
+        // a value written in, or a function's, takes no place of a bound one
+        {"SELECT A FROM t WHERE D = 'X' AND E = COALESCE(?, 0) AND F = ?", {"F:1"}},
+        // a sub-select's values count where they stand in the text, before and after it
+        {"SELECT A FROM t WHERE X = ? AND Y IN (SELECT Y FROM u WHERE Z = ?) AND B.W = ?", {"X:0 B.W:2", "Z:1"}},
+        {"SELECT A FROM t1 WHERE N = ? UNION SELECT A FROM t2 WHERE M = ?", {"N:0", "M:1"}},
+    };
+    for (const auto& c : casos) {
+        QStringList v;
+        for (const Consulta& q : lerConsultas(QString::fromUtf8(c.sql))) {
+            QStringList partes;
+            for (const Comparacao& m : q.comparacoes)
+                partes << (m.tabela.isEmpty() ? m.coluna : m.tabela + '.' + m.coluna) + ':' + QString::number(m.valor);
+            v << partes.join(' ');
+        }
+        EXPECT_EQ(v, c.esperadas) << c.sql;
+    }
+}
+
 TEST(LeituraSql, AStatementBuiltOverSeveralLinesOfCodeIsReadWhole)
 {
     const QString fonte = QStringLiteral(

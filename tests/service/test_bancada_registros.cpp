@@ -87,6 +87,35 @@ TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
     EXPECT_EQ(b.LBLPSE->text(), "175");
 }
 
+TEST_F(Registros, AStartPastMidnightStampsEveryRecordWithTheNewDaysDateAndItsTime)
+{
+    executar("DELETE FROM fluxo_trabalho WHERE NR_CTRL = 1001");
+    KORVANTE_FRMTECNICO& b = abrir();
+    // the program took its day at the start, the 16th; the clock has gone on past midnight
+    G_DATA_HOJE = QStringLiteral("16/12/2026");
+    G_DATA_HOJE_ISO = QStringLiteral("2026-12-16");
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(0, 0, 5)));
+    pesquisar(b, "4711");
+    certificar(b);
+    esperarGravada(1001, 211);
+    clicar(b, "BtSalvar");
+    // each record of the start, its date and time of the one moment
+    const struct {
+        const char* sql;
+    } registros[] = {
+        {"SELECT DATE_FORMAT(DT_ITEC, '%Y-%m-%d'), HR_ITEC FROM os_arquivo_posicao WHERE NR_OS = 1001"},
+        {"SELECT DATE_FORMAT(DT_EM, '%Y-%m-%d'), HR_EM FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 1001 "
+         "ORDER BY ITEM DESC LIMIT 1"},
+        {"SELECT DATE_FORMAT(DT_ITEC, '%Y-%m-%d'), HR_ITEC FROM os_arquivo_servico_relfichatecnica WHERE NR_OS = 1001"},
+        {"SELECT DATE_FORMAT(DT_EM, '%Y-%m-%d'), HR_EM FROM fluxo_trabalho WHERE NR_CTRL = 1001"},
+    };
+    for (const auto& r : registros) {
+        SCOPED_TRACE(r.sql);
+        auto rs = linha(QString::fromUtf8(r.sql));
+        EXPECT_EQ(rs.campo(0).texto() + ' ' + rs.campo(1).texto(), "2026-12-17 00:00:05");
+    }
+}
+
 TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
 {
     executar(

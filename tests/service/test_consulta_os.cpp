@@ -104,21 +104,24 @@ TEST_F(Consulta, TheNumberEntryTakesWhatItsKeyAllows)
     KORVANTE_FRMORDEMSERVICO& t = abrirConsulta();
     struct Caso {
         const char* opcao;
-        const char* digitado;
-        const char* fica;
+        QString digitado;
+        QString fica;
     };
+    // a serial as long as its column holds (255): one the goods-in ticket took whole is found whole
+    const QString serie = QString("ABCDEFGHIJ").repeated(26);
     const Caso casos[] = {
         {"OPTOS", "P12A3,.", "123"},
         {"OPTCTRLI", "P12A3,.", "P123"},
         {"OPTSERIE", "SN-A1,.x", "SN-A1x"},
         {"OPTCTRLI", "1234567890123", "123456789"},
-        {"OPTSERIE", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJXYZ", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJ"},
+        {"OPTSERIE", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJXYZ", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJXYZ"},
+        {"OPTSERIE", serie, serie.left(255)},
     };
     for (const Caso& c : casos) {
         clicar(t, QString::fromLatin1(c.opcao));
         t.TXTNUMERO->clear();
-        digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(c.digitado));
-        EXPECT_EQ(t.TXTNUMERO->text(), QString::fromLatin1(c.fica)) << c.opcao << " " << c.digitado;
+        digitar(t, QStringLiteral("TXTNUMERO"), c.digitado);
+        EXPECT_EQ(t.TXTNUMERO->text(), c.fica) << c.opcao << " " << c.digitado.toStdString();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/passo_guardado.h"
 #include "dialogs/telas.h"
 #include "platform/globais.h"
+#include "platform/sistema.h"
 #include "services/estoque.h"
 #include "service/parts/manutencao_pedidos.h"
 #include "service/parts/retirada_stp.h"
@@ -632,6 +633,21 @@ TEST_F(ManutencaoPedido, ClosingADirectSaleStampsItAndAVanishedSaleIsSkipped)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(contar("venda", "nVDA = 5001"), 0);
     EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+TEST_F(ManutencaoPedido, ADirectSaleClosedPastMidnightIsStampedWithTheNewDaysDateAndItsTime)
+{
+    auto& t = abrir();
+    // the program took its day at the start, the 17th; the clock has gone on past midnight
+    G_DATA_HOJE = QStringLiteral("17/12/2026");
+    G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 18), QTime(0, 0, 5)));
+    escolherPedido(t, "M01-VENDA DIRETA", "000005001");
+    clicar(t, "BTENCERRARPEDIDO");
+    const db::Recordset venda = consultar("SELECT DT_AR, DIR FROM venda WHERE nVDA = 5001");
+    ASSERT_FALSE(venda.eof());
+    EXPECT_EQ(venda["DT_AR"].texto(), "18/12/2026");
+    EXPECT_EQ(venda["DIR"].texto(), "18/12/2026-00:00:05");
 }
 
 TEST_F(ManutencaoPedido, AChangeOfAnOrderAnotherStationClosedIsNotStored)

@@ -14,6 +14,7 @@
 #include "service/budget/orcamento_supervisor.h"
 
 #include "core/passo_guardado.h"
+#include "platform/sistema.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -41,8 +42,10 @@ protected:
     {
         oficina::Teste::SetUp();
         bancada::abrirSessao(QStringLiteral("9"), QStringLiteral("SUPERVISOR NOVE"));
+        // the program started today, 05/03/2024
         G_DATA_HOJE = QStringLiteral("05/03/2024");
         G_DATA_HOJE_ISO = QStringLiteral("2024-03-05");
+        plataforma::sistema::definirRelogio(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
         executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
     }
 

@@ -642,6 +642,8 @@ Consulta Leitor::lerConsulta()
         Comparacao m;
         m.coluna = t_[col].texto;
         m.posicao = t_[col].posicao;
+        m.valor = static_cast<int>(
+            std::count_if(t_.begin(), t_.begin() + k + 1, [](const Token& x) { return x.tipo == Tipo::Valor; }));
         if (sinal(col - 1, ".") && nomeDeColuna(col - 2)) {
             m.tabela = t_[col - 2].texto;
             m.posicao = t_[col - 2].posicao;

@@ -85,6 +85,7 @@ struct Comparacao {
     QString tabela;  // the alias or table that qualifies it, upper case; "" unqualified
     QString coluna;  // upper case, without quotes; "%3" a placeholder
     qsizetype posicao = 0;
+    int valor = -1;  // which bound value it is compared with: the "?" of the text read, from 0
 };
 
 // A SELECT (each sub-select apart): the tables of its own FROM and JOINs, each with whether the

@@ -9,6 +9,10 @@ namespace registers {
 
 namespace {
 
+// What the product's code (sis_produto.CODIGO), name (NOME_PRODUTO) and a customer part number
+// (sis_produto_pncliente.PN_CLIENTE) hold.
+constexpr int COLUNA_PRODUTO = 255;
+
 // The font of a product name and of a customer part number by their length (none: unchanged).
 double tamanhoNome(qsizetype n)
 {
@@ -93,14 +97,16 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
     if (variante_.comTE) LBLTE = controle<Rotulo>("LBLTE", 0, 0, 0, 0, FRATIPO);
     const int linhaBusca = largo ? 900 : empilhado ? 1640 : 1260;
     TXTCODPECA = controle<CaixaTexto>("TXTCODPECA", 120, linhaBusca, 1500, 330, FRAPRODUTO);
-    TXTCODPECA->setMaxLength(6);
+    // the product's code, its name and a customer part number: each box takes a key as long as
+    // its column holds (a shorter box could not find the products whose key is longer)
+    TXTCODPECA->setLimiteDigitacao(COLUNA_PRODUTO);
     LBLMCSTPNPRODUTO = controle<Rotulo>("LBLMCSTPNPRODUTO", 120, linhaBusca + 40, 1500, 285, FRAPRODUTO);
     LBLMCSTPNPRODUTO->setText("PRODUTO");
     TXTPNCLIENTE = empilhado
                        ? controle<CaixaTexto>("TXTPNCLIENTE", 1740, linhaBusca, largura - 1860, 330, FRAPRODUTO)
                        : controle<CaixaTexto>("TXTPNCLIENTE", 1800, linhaBusca, std::min(4000, largura - 1920), 330,
                                               FRAPRODUTO);
-    TXTPNCLIENTE->setMaxLength(25);
+    TXTPNCLIENTE->setLimiteDigitacao(COLUNA_PRODUTO);
     LBLMCSTCODIGO =
         largo       ? controle<Rotulo>("LBLMCSTCODIGO", 1800, 860, largura - 3000, 500, FRAPRODUTO)
         : empilhado ? controle<Rotulo>("LBLMCSTCODIGO", 120, linhaBusca + 420, largura - 240, 820, FRAPRODUTO)

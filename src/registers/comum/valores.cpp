@@ -6,6 +6,7 @@
 #include "services/grades.h"
 
 #include "core/sessao.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -85,9 +86,10 @@ std::vector<LinhaRegistro> linhasLidas(plataforma::db::Recordset rs, std::initia
 
 long long incluirMeridano(const QString& sql, plataforma::Parametros valores)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     valores.push_back(codigoOuNulo(core::SESSAO().CUS));
-    valores.push_back(hojeIso());
-    valores.push_back(agoraTexto());
+    valores.push_back(momento.dataIso());
+    valores.push_back(momento.horaTexto());
     return services::inserirMeridano(sql, valores);
 }
 

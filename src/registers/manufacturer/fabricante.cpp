@@ -150,18 +150,19 @@ bool EMAIL_DE_OUTRO_FABRICANTE(const QString& EMAIL, std::optional<long long> ex
 
 std::optional<long long> INCLUIR_FABRICANTE(const DadosFabricante& d)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const auto chave = cifra::chaveInstalacao();
     UnidadeTrabalho unidade;
     const auto codigo = GERAR_IDFAT();
     if (!codigo) return std::nullopt;
-    const QString hoje = hojeIso();
+    const QString hoje = momento.dataIso();
     const long long cFABR = services::inserirMeridano(
         QStringLiteral(
             "INSERT INTO sis_produto_fabr (FABRICANTE, IDFABR, COD_BARRA, LC_RVDA, LC_VDA, LOGIN, SENHA, SITE, EMAIL, "
             "DT_ATUA, DT_UCTO, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         {textoOuNulo(d.FABRICANTE), *codigo, textoOuNulo(d.COD_BARRA), numeroOuNulo(d.LC_RVDA), numeroOuNulo(d.LC_VDA),
          textoOuNulo(d.LOGIN), senhaGuardada(d.SENHA, Valor(), chave), textoOuNulo(d.SITE), textoOuNulo(d.EMAIL), hoje,
-         hoje, codigoOuNulo(core::SESSAO().CUS), hoje, agoraTexto()});
+         hoje, codigoOuNulo(core::SESSAO().CUS), hoje, momento.horaTexto()});
     GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR(cFABR, d.CRS);
     unidade.commit();
     return cFABR;
@@ -197,10 +198,12 @@ void GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR(long long cFABR, const QString& CRS)
         G_SQL = QStringLiteral("DELETE FROM sis_produto_fabr_fornecedor WHERE cFABR = ?");
         G_CONEXAO.executar(G_SQL, {cFABR});
         if (const auto crs = fornecedor(CRS)) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             G_SQL = QStringLiteral(
                 "INSERT INTO sis_produto_fabr_fornecedor (cFABR, CRS, CUS, DT_EM, HR_EM, SIT_REG) "
                 "VALUES (?, ?, ?, ?, ?, 'E')");
-            G_CONEXAO.executar(G_SQL, {cFABR, *crs, codigoOuNulo(core::SESSAO().CUS), hojeIso(), agoraTexto()});
+            G_CONEXAO.executar(G_SQL,
+                               {cFABR, *crs, codigoOuNulo(core::SESSAO().CUS), momento.dataIso(), momento.horaTexto()});
         }
         unidade.commit();
     });

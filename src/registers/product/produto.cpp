@@ -7,6 +7,7 @@
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
@@ -99,10 +100,11 @@ Parametros juntar(std::initializer_list<Parametros> partes)
 
 ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(MERIDANO);
     ProdutoIncluido r;
     r.CODIGO = QString::number(services::BUSCAR_PROXIMO_CODIGO_PRODUTO(texto::lerInteiro(p.EQP).value_or(0)));
-    const QString hoje = hojeIso();
+    const QString hoje = momento.dataIso();
     G_SQL = QStringLiteral(
         "INSERT INTO sis_produto (IDtprod, TC, CODIGO, COD_ITEM, cEAN, cEANTRIB, DESCRICAO_PRODUTO, NOME_PRODUTO, "
         "NOME_PROD, cFABR, cMAR, cMODE, cDepto, cSetor, IduTRIB, IduCOM, IdTITEN, CPOSSE, CNPJ_POSSE, IE_POSSE, "
@@ -127,7 +129,7 @@ ProdutoIncluido INCLUIR_SIS_PRODUTO(const DadosProduto& p)
                                           hoje,
                                           codigoOuNulo(core::SESSAO().CUS),
                                           hoje,
-                                          agoraTexto(),
+                                          momento.horaTexto(),
                                       }}));
     r.CODPROD = G_CONEXAO.ultimoIdInserido();
     return r;

@@ -767,6 +767,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMTECNICO::prepararFinalizacao()
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     // the finish's observation is typed for this finish: an earlier one stored on the order is
     // not written again unseen
     TXTOBS_CONCLUIR->clear();
@@ -793,8 +794,8 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
         TABGERAL->setTabVisible(ABA_PEDIDO, true);
         FRAPEDIDO->setVisible(true);
     }
-    LBLDTFIMREP->setText(G_DATA_HOJE);
-    LBLHORAFIMREP->setText(plataforma::regras::agoraTexto());
+    LBLDTFIMREP->setText(momento.dataTexto());
+    LBLHORAFIMREP->setText(momento.horaTexto());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,9 +56,10 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
     Atribuicoes a;
     // a stamp of the technician: user (left out when there is none), today and now
     auto carimbo = [&](const char* usuarioColuna, const char* data, const char* hora) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         if (!p.CODTEC.isEmpty()) a.add(usuarioColuna, codigo(p.CODTEC));
-        a.add(data, hoje());
-        a.add(hora, agora());
+        a.add(data, momento.dataIso());
+        a.add(hora, momento.horaTexto());
     };
     const QString& acao = p.PROCESSO;
     if (acao == QLatin1String("INICIO")) {
@@ -100,8 +101,9 @@ void fecharParadas(const PosicaoOs& p)
     Atribuicoes a;
     if (plataforma::Status::lido(p.SPS) == SPS_TECNICO_PAROU ||
         plataforma::Status::lido(p.SPS) == SPS_OIP_TECNICO_PAROU) {
-        a.add("DT_RTEC", hoje());
-        a.add("HR_RTEC", agora());
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
+        a.add("DT_RTEC", momento.dataIso());
+        a.add("HR_RTEC", momento.horaTexto());
         if (!p.CODTEC.isEmpty()) a.add("CF_RTEC", codigo(p.CODTEC));
     }
     a.literal("SIT_REG = 'F'");
@@ -114,11 +116,12 @@ void fecharParadas(const PosicaoOs& p)
 void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
 {
     if (p.PROCESSO == QLatin1String("PARAR")) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         core::ConexaoDoEscopo conexao(MERIDANO);
         G_SQL = QStringLiteral(
             "INSERT INTO os_arquivo_posicao_stp (NR_OS, CF_PTEC, DT_PTEC, HR_PTEC, SIT_REG) "
             "VALUES (?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {codigo(p.NR_OS), codigo(p.CODTEC), hoje(), agora()});
+        G_CONEXAO.executar(G_SQL, {codigo(p.NR_OS), codigo(p.CODTEC), momento.dataIso(), momento.horaTexto()});
     } else if (p.PROCESSO == QLatin1String("INICIO") || p.PROCESSO == QLatin1String("SUPORTE")) {
         fecharParadas(p);
     }
@@ -179,6 +182,7 @@ QString TEXTO_HISTORICO_OS(const HistoricoOs& h)
 
 void GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(const HistoricoOs& h)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const Valor nrOs = codigo(h.NR_OS);
     const bool fim = h.PROCESSO == QLatin1String("FINALIZAR");
     core::ConexaoDoEscopo conexao(MERIDANO);
@@ -189,7 +193,7 @@ void GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(const HistoricoOs& h)
     G_SQL = QStringLiteral(
         "INSERT INTO OS_ARQUIVO_SERVICO_RELDETALHE (NR_OS, ITEM, DT_EM, HR_EM, STATUS, CUS, IDUS, "
         "OBSERVACAO, STS, CTR, PSE, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'T', NULL, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {nrOs, item, hoje(), agora(), TEXTO_HISTORICO_OS(h), usuario(),
+    G_CONEXAO.executar(G_SQL, {nrOs, item, momento.dataIso(), momento.horaTexto(), TEXTO_HISTORICO_OS(h), usuario(),
                                fim ? codigo(h.STS) : Valor(), fim ? codigo(h.CTR) : Valor(), codigo(h.PSE)});
     unidade.commit();
 }
@@ -208,16 +212,17 @@ long long MINUTOS_ENTRE(const QDateTime& inicio, const QDateTime& fim)
 
 long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const Valor nrOs = codigo(f.NR_OS), tecnico = codigo(f.CODTEC);
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (plataforma::texto::umDe(f.PROCESSO, {"INICIO", "INICIAR_REPARO", "REINICIAR_REPARO"})) {
         G_SQL = QStringLiteral(
             "INSERT INTO OS_ARQUIVO_SERVICO_RELFICHATECNICA (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, "
             "HR_FTEC, SPR, TOT_HORA, SIT_REG) VALUES (?, ?, ?, ?, NULL, NULL, 10, NULL, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, tecnico, hoje(), agora()});
+        G_CONEXAO.executar(G_SQL, {nrOs, tecnico, momento.dataIso(), momento.horaTexto()});
         return 0;
     }
-    const QDateTime fim(plataforma::regras::hoje(), plataforma::sistema::agora().time());
+    const QDateTime fim(momento.data, momento.hora);
     const QString situacao =
         plataforma::texto::umDe(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
     UnidadeTrabalho unidade;
@@ -236,8 +241,8 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
             "UPDATE OS_ARQUIVO_SERVICO_RELFICHATECNICA SET DT_FTEC = ?, HR_FTEC = ?, TOT_HORA = ?, "
             "SPR = ?, SIT_REG = ? WHERE SIT_REG = 'E' AND CF_TEC <=> ? AND NR_OS = ? AND DT_FTEC IS NULL "
             "AND DT_ITEC <=> ? AND HR_ITEC <=> ?");
-        G_CONEXAO.executar(G_SQL, {hoje(), agora(), minutos, codigo(f.SPR), situacao, rs["CF_TEC"], nrOs, rs["DT_ITEC"],
-                                   rs["HR_ITEC"]});
+        G_CONEXAO.executar(G_SQL, {momento.dataIso(), momento.horaTexto(), minutos, codigo(f.SPR), situacao,
+                                   rs["CF_TEC"], nrOs, rs["DT_ITEC"], rs["HR_ITEC"]});
     }
     unidade.commit();
     return minutos;
@@ -411,11 +416,12 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
     UnidadeTrabalho unidade;
     // the order's row is looked for with the order locked: two workstations never add a second
     if (!existeComTrava("FLUXO_TRABALHO", nrOs, true)) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         G_SQL = QStringLiteral(
             "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
             "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(), pse,
-                                   usuario(), hoje(), agora(), codigo(p.SPS_NEW)});
+                                   usuario(), momento.dataIso(), momento.horaTexto(), codigo(p.SPS_NEW)});
     } else {
         Atribuicoes a;
         if (p.COMENTARIO) {
@@ -437,10 +443,11 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
 
 long long GRAVAR_OS_STEC_SUPORTE_TECNICO(const QString& NR_OS, const QString& IDtSupTec, const QString& TEXTO)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, DT_EM, HR_EM, "
                        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-        {codigo(NR_OS), codigo(IDtSupTec), texto(TEXTO), usuario(), hoje(), agora()});
+        {codigo(NR_OS), codigo(IDtSupTec), texto(TEXTO), usuario(), momento.dataIso(), momento.horaTexto()});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,19 +455,21 @@ long long GRAVAR_OS_STEC_SUPORTE_TECNICO(const QString& NR_OS, const QString& ID
 
 long long GRAVAR_OS_OIP(const OipOs& o)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO OS (RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, "
                        "SIT_REG) VALUES (?, ?, ?, ?, 10, 'R', 'OK', ?, ?, ?, 'E')"),
-        {codigo(o.RMR), codigo(o.CODPROD_OIP), texto(o.CTRL_INTERNO), texto(o.CTRL_INTERNO), usuario(), hoje(),
-         agora()});
+        {codigo(o.RMR), codigo(o.CODPROD_OIP), texto(o.CTRL_INTERNO), texto(o.CTRL_INTERNO), usuario(),
+         momento.dataIso(), momento.horaTexto()});
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO_OIP(const OipOs& o, long long NR_OS_OIP)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     services::executarMeridano(
         QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
                        "VALUES (?, ?, ?, 3, 5, ?, ?, ?, 'E')"),
-        {NR_OS_OIP, codigo(o.RMR), codigo(o.SPS_NEW), usuario(), hoje(), agora()});
+        {NR_OS_OIP, codigo(o.RMR), codigo(o.SPS_NEW), usuario(), momento.dataIso(), momento.horaTexto()});
 }
 
 void GRAVAR_OS_REL_OIP(const OipOs& o, long long NR_OS_OIP)
@@ -488,12 +497,13 @@ void GRAVAR_OS(const QString& PROCESSO, const QString& NR_OS, const QString& NR_
 
 void GRAVAR_CTRLQ_ARQUIVO(const CtrlqOs& c)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const QDate data = QDate::fromString(c.DT_NFE, QStringLiteral("dd/MM/yyyy"));
     services::executarMeridano(
         QStringLiteral("INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_EM, HR_EM, "
                        "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         {codigo(c.RMR), codigo(c.IDtRS), codigo(c.CRS), codigo(c.CMZ), codigo(c.NR_OS), codigo(c.NR_NFE),
-         data.isValid() ? Valor(data) : Valor(), usuario(), hoje(), agora()});
+         data.isValid() ? Valor(data) : Valor(), usuario(), momento.dataIso(), momento.horaTexto()});
 }
 
 void GRAVAR_FISCAL_LFRELESTQVDA_OS(const QString& NR_OS, const QString& SPS_NEW)
@@ -521,12 +531,13 @@ void GRAVAR_OS_BACKUP(const BackupOs& b)
         if (b.SITUACAO == QLatin1String("UNIDADE PRONTA")) a.add("SPS", pronto);
         a.literal("S_PROD = 'P'");
     } else if (status == 24) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         a.literal("SPS = 271");
         a.literal("S_PROD = 'P'");
         if (!b.OBS_CONCLUIR.isEmpty()) a.add("OBS_CONCLUIR", b.OBS_CONCLUIR);
         a.literal("SIT_OS = 'P'");
-        a.add("DT_PRONTO", hoje());
-        a.add("HR_PRONTO", agora());
+        a.add("DT_PRONTO", momento.dataIso());
+        a.add("HR_PRONTO", momento.horaTexto());
     } else {
         a.literal("S_PROD = 'J'");
     }
@@ -541,11 +552,12 @@ void GRAVAR_OS_LAUDOTECNICO(const LaudoOs& l)
     inserirOuAtualizar(
         "os_laudotecnico", nrOs,
         [&] {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             G_SQL = QStringLiteral(
                 "INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CHK4, DETALHE, "
                 "OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-            G_CONEXAO.executar(G_SQL, {nrOs, codigo(l.CODTEC), hoje(), agora(), sn(l.CHK1), sn(l.CHK2), sn(l.CHK3),
-                                       sn(l.CHK4), texto(l.DETALHE), texto(l.OBSERVACAO)});
+            G_CONEXAO.executar(G_SQL, {nrOs, codigo(l.CODTEC), momento.dataIso(), momento.horaTexto(), sn(l.CHK1),
+                                       sn(l.CHK2), sn(l.CHK3), sn(l.CHK4), texto(l.DETALHE), texto(l.OBSERVACAO)});
         },
         [&] {
             Atribuicoes a;

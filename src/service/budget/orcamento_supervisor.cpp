@@ -189,15 +189,16 @@ void GRAVAR_OS_ORCA_SUPERVISOR(const ConclusaoOrcamento& c)
     if (c.CARIMBO) core::EXIGIR_CARIMBO(QStringLiteral("OS_ORCA"), QStringLiteral("NR_OS"), nrOs, *c.CARIMBO);
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (!existeComTrava("OS_ORCA", nrOs)) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         const Valor horas = c.HR_TPRV == QLatin1String("__:__") ? Valor() : texto(c.HR_TPRV);
         G_SQL = QStringLiteral(
             "INSERT INTO OS_ORCA (NR_OS, CF_ETEC, DT_ETEC, HR_ETEC, OTEC, DEFEITO_TECNICO, "
             "DETALHE_TECNICO, DESCRICAO_SERVTEC, HR_TPRV, SIT_TECNICO, DESCRICAO_SERVICO, SIT_ORCA, "
             "CUS, DT_EM, HR_EM, SIT_REG) "
             "VALUES (?, ?, ?, ?, 'SIM', ?, ?, ?, ?, NULL, ?, 'E', ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL,
-                           {nrOs, usuario(), hoje(), agora(), texto(c.DEFEITO_TECNICO), texto(c.DETALHE_TECNICO),
-                            texto(c.DESCRICAO_SERVTEC), horas, texto(c.DESCRICAO_SERVICO), usuario(), hoje(), agora()});
+        G_CONEXAO.executar(G_SQL, {nrOs, usuario(), momento.dataIso(), momento.horaTexto(), texto(c.DEFEITO_TECNICO),
+                                   texto(c.DETALHE_TECNICO), texto(c.DESCRICAO_SERVTEC), horas,
+                                   texto(c.DESCRICAO_SERVICO), usuario(), momento.dataIso(), momento.horaTexto()});
     }
     // the values and the terms of this conclusion; every payment column is written, so no code of
     // an earlier choice survives one the chosen type does not set
@@ -250,6 +251,7 @@ void GRAVAR_OS_ORCA_POSICAO_SUPERVISOR(const QString& NR_OS)
     // the supervisor's gate, asked again where his stamp is written (before the shared connection
     // is opened for the writes: the gate's readers open and close it themselves)
     if (const auto recusa = RECUSA_SUPERVISOR_ORCAMENTO(NR_OS, core::SESSAO().cus())) throw core::StatusAlterado(*recusa);
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const Valor nrOs = codigo(NR_OS);
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
@@ -257,12 +259,12 @@ void GRAVAR_OS_ORCA_POSICAO_SUPERVISOR(const QString& NR_OS)
         G_SQL = QStringLiteral(
             "INSERT INTO OS_ORCA_POSICAO (NR_OS, SIT_ORCA, CF_STEC, DT_ORCA, HR_ORCA, SIT_REG) "
             "VALUES (?, 1, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, usuario(), hoje(), agora()});
+        G_CONEXAO.executar(G_SQL, {nrOs, usuario(), momento.dataIso(), momento.horaTexto()});
     } else {
         G_SQL = QStringLiteral(
             "UPDATE OS_ORCA_POSICAO SET CF_STEC = ?, DT_ORCA = ?, HR_ORCA = ?, SIT_ORCA = 1 "
             "WHERE NR_OS = ?");
-        G_CONEXAO.executar(G_SQL, {usuario(), hoje(), agora(), nrOs});
+        G_CONEXAO.executar(G_SQL, {usuario(), momento.dataIso(), momento.horaTexto(), nrOs});
     }
     unidade.commit();
 }

@@ -89,13 +89,14 @@ void GRAVAR_OS_ORCA(const OrcamentoOs& o)
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
     if (!existeComTrava("OS_ORCA", nrOs)) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         G_SQL = QStringLiteral(
             "INSERT INTO OS_ORCA (NR_OS, DEFEITO_TECNICO, DETALHE_TECNICO, DESCRICAO_SERVTEC, "
             "DESCRICAO_SERVICO, pOTec, HR_TPRV, Diverge, OBS_Diverge, CUS, DT_EM, HR_EM, SIT_REG) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(
-            G_SQL, {nrOs, texto(o.DEFEITO_TECNICO), texto(o.DETALHE_TECNICO), texto(o.DESCRICAO_SERVTEC),
-                    texto(o.DESCRICAO_SERVTEC), codigo(o.pOTec), horas, diverge, nota, usuario(), hoje(), agora()});
+        G_CONEXAO.executar(G_SQL, {nrOs, texto(o.DEFEITO_TECNICO), texto(o.DETALHE_TECNICO), texto(o.DESCRICAO_SERVTEC),
+                                   texto(o.DESCRICAO_SERVTEC), codigo(o.pOTec), horas, diverge, nota, usuario(),
+                                   momento.dataIso(), momento.horaTexto()});
     } else {
         Atribuicoes a;
         a.add("SPS", codigo(o.SPS_NEW));
@@ -118,6 +119,7 @@ void GRAVAR_OS_ORCA(const OrcamentoOs& o)
 
 void GRAVAR_OS_ORCA_POSICAO(const QString& PROCESSO, const QString& NR_OS)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     struct Carimbo {
         const char *usuario, *data, *hora;
         bool inicio;  // the budget's start stamp, which a new position holds already
@@ -138,15 +140,15 @@ void GRAVAR_OS_ORCA_POSICAO(const QString& PROCESSO, const QString& NR_OS)
         G_SQL = QStringLiteral(
             "INSERT INTO OS_ORCA_POSICAO (NR_OS, SIT_ORCA, CF_ITOR, DT_ITOR, HR_ITOR, SIT_REG) "
             "VALUES (?, 1, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {nrOs, usuario(), hoje(), agora()});
+        G_CONEXAO.executar(G_SQL, {nrOs, usuario(), momento.dataIso(), momento.horaTexto()});
     }
     // a new position already holds the start's stamp; a later step's own stamp follows it
     if (!nova || (passo && !passo->inicio)) {
         Atribuicoes a;
         if (passo) {
             if (!core::SESSAO().CUS.isEmpty()) a.add(passo->usuario, usuario());
-            a.add(passo->data, hoje());
-            a.add(passo->hora, agora());
+            a.add(passo->data, momento.dataIso());
+            a.add(passo->hora, momento.horaTexto());
         }
         a.literal("SIT_REG = 'E'");
         a.atualizar("OS_ORCA_POSICAO", "NR_OS = ?", nrOs);

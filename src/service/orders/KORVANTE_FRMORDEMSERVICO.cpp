@@ -661,8 +661,9 @@ void KORVANTE_FRMORDEMSERVICO::escolherChave(Opcao* opcao, const char* nome, lon
     CMBOPCAO->setTextValue(LBLMOSTRARNR->text());
     LBLMOSTRARNR->setBackColor(cor);
     TXTNUMERO->show();
-    // order and control numbers take 9 characters, a serial number 30
-    TXTNUMERO->setLimiteDigitacao(opcao == OPTSERIE ? 30 : 9);
+    // order and control numbers take 9 characters, a serial number as many as its column holds
+    // (255: a serial the goods-in ticket took whole is found whole)
+    TXTNUMERO->setLimiteDigitacao(opcao == OPTSERIE ? 255 : 9);
     if (limpar) TXTNUMERO->clear();
 }
 

@@ -156,9 +156,10 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
     FRAPNCLIENTE->setTitle(QStringLiteral("PARTNUMBER DO CLIENTE"));
     CMBPARTN = criar<Combo>("CMBPARTN", 120, 600, 3000, 315, FRAPNCLIENTE);
     TXTPNCLIENTE = criar<CaixaTexto>("TXTPNCLIENTE", 3240, 600, 4000, 315, FRAPNCLIENTE);
-    TXTPNCLIENTE->setMaxLength(30);
+    // a customer part number and a product code as long as their columns hold (255)
+    TXTPNCLIENTE->setLimiteDigitacao(255);
     TXTPNCLIENTE->setAlignment(Qt::AlignCenter);
-    TXTCODIGOESTOQUE->setMaxLength(6);
+    TXTCODIGOESTOQUE->setLimiteDigitacao(255);
     for (QWidget* w : std::initializer_list<QWidget*>{FRACODIGOPECA, FRAPNCLIENTE, FRAGRID}) w->hide();
     LBLCPE->setParent(FRAPESQUISAR);
 

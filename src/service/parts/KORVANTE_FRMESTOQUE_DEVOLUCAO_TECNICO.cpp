@@ -247,6 +247,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDFLUXO_TRABALHO();
             ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         } else if (emAcao("NOVO")) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             opcao(true);
             TABGERAL->show();
             TABGERAL->setTabVisible(ABA_DEVOLUCAO, true);
@@ -254,8 +255,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             LBLNR_DEV->setText(QStringLiteral("NOVO"));
             LBLIDEstq->clear();
             LBLEMITENTE->setText(core::SESSAO().USUARIO);
-            LBLDT_EMISSAO->setText(G_DATA_HOJE);
-            LBLHR_EMISSAO->setText(plataforma::regras::agoraTexto());
+            LBLDT_EMISSAO->setText(momento.dataTexto());
+            LBLHR_EMISSAO->setText(momento.horaTexto());
             if (const ProcessoDevolucao* p = processo()) LBLcVDA->setText(QString::number(p->cVDA));
             LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                             QStringLiteral("CVDA"), QStringLiteral("TIPO_VDA")));

@@ -381,6 +381,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTNUMERO_KeyPress(int& KeyAscii)
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
 {
     trap("K-0374-00026", "MOSTRAR_DADOS", [this] {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         if (LBLOS->text().isEmpty()) return;
         const std::optional<OsSaida> os = DADOS_OS_SAIDA(numeroDe(LBLOS));
         if (!os) {
@@ -447,11 +448,11 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
         const QDate entrada = os->ENTRADA;
-        G_DIAS_DECORRIDOS = entrada.isValid() ? entrada.daysTo(plataforma::regras::hoje()) : 0;
+        G_DIAS_DECORRIDOS = entrada.isValid() ? entrada.daysTo(momento.data) : 0;
         LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
         LBLFCDTHR_EMISSAO->setText(core::SESSAO().USUARIO + QStringLiteral("-") +
-                                   plataforma::regras::hoje().toString(QStringLiteral("dd/MM/yyyy")) +
-                                   QStringLiteral("-") + plataforma::regras::agoraTexto());
+                                   momento.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("-") +
+                                   momento.horaTexto());
         LBLPEDIDO->setText(QStringLiteral("Novo"));
         LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
         LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));

@@ -263,7 +263,8 @@ void TelaAcessoPecas::mostrarEntrada(const ModoPesquisa& modo, const QString& no
             TXTCODIGOESTOQUE->clear();
             setTabIndex(TXTCODIGOESTOQUE, 0);
             if (modo.largura > 0) {
-                TXTCODIGOESTOQUE->setMaxLength(25);
+                // a product code or part number as long as its column holds (255)
+                TXTCODIGOESTOQUE->setLimiteDigitacao(255);
                 TXTCODIGOESTOQUE->resize(px(modo.largura), TXTCODIGOESTOQUE->height());
             }
             break;

@@ -30,8 +30,6 @@
 
 namespace service {
 
-using gravacao::agora;
-using gravacao::hoje;
 using gravacao::texto;
 using gravacao::usuario;
 using plataforma::Parametros;
@@ -196,10 +194,11 @@ std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV)
 
 long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                        "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-        {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), SPS_PECA_DEVOLVIDA.valor()});
+        {cVDA, texto(OBSERVACAO), usuario(), momento.dataIso(), momento.horaTexto(), SPS_PECA_DEVOLVIDA.valor()});
 }
 
 std::optional<QString> DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE,

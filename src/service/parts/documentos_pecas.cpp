@@ -27,9 +27,7 @@ namespace service {
 // the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
 TALVEXO_REGRA_DE_STATUS("what becomes of a technician's part", "DESTINO_ITEM_PECAS", {"parts request item", "parts order"});
 
-using gravacao::agora;
 using gravacao::codigo;
-using gravacao::hoje;
 using gravacao::texto;
 using gravacao::usuario;
 using plataforma::Decimal;
@@ -63,10 +61,11 @@ std::vector<ItemPedidoTemp> itensTemp(long long PedServ, bool soVigentes)
 
 long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QString& CUS)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO ZXTEMP_OSVDA (NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                        "VALUES (?, ?, ?, ?, ?, ?, 129, 'E')"),
-        {codigo(NR_OS), IDtVDA, IDtVDA, codigo(CUS), hoje(), agora()});
+        {codigo(NR_OS), IDtVDA, IDtVDA, codigo(CUS), momento.dataIso(), momento.horaTexto()});
 }
 
 void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QString& cVDA, const QString& OSVDA)
@@ -392,11 +391,12 @@ QString DESCREVER_PECA(long long CODPROD, const Decimal& QTDE)
 
 long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
                        "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         {codigo(v.NR_OS), TIPO_VENDA_OS.valor(), TIPO_VENDA_OS.valor(), codigo(v.IDestq), vTotCPECA, vTotPROD,
-         codigo(v.CUS), hoje(), agora(), codigo(v.SPS)});
+         codigo(v.CUS), momento.dataIso(), momento.horaTexto(), codigo(v.SPS)});
 }
 
 void TOTALIZAR_OSVDA(long long OSVDA)
@@ -430,10 +430,11 @@ void ENCERRAR_OSVDA_OS(const QString& NR_OS)
 
 long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO OSVDA_STP (IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                        "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-        {TIPO_PEDIDO_STP.valor(), texto(OBSERVACAO), usuario(), hoje(), agora(), codigo(SPS)});
+        {TIPO_PEDIDO_STP.valor(), texto(OBSERVACAO), usuario(), momento.dataIso(), momento.horaTexto(), codigo(SPS)});
 }
 
 void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
@@ -616,10 +617,11 @@ void GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque documento, const QString& IDe
 
 long long GRAVAR_MOVIMENTO_TECNICO(const QString& CTRL, const Valor& CRS, const Valor& NR_CTRL, long long SPS)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO ESTOQUE_CENTRAL (IDtRS, CRS, CTRL, NR_CTRL, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                        "VALUES (3, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {CRS, CTRL, NR_CTRL, usuario(), hoje(), agora(), SPS});
+        {CRS, CTRL, NR_CTRL, usuario(), momento.dataIso(), momento.horaTexto(), SPS});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -629,7 +631,8 @@ namespace {
 
 QString registroEntrada()
 {
-    return plataforma::regras::hojeTexto() + QStringLiteral("-") + agora();
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
+    return momento.dataTexto() + QStringLiteral("-") + momento.horaTexto();
 }
 
 }  // namespace
@@ -642,13 +645,14 @@ long long GRAVAR_ESTOQUE_SCPRA(const QString& NR_OS, const QString& CODTEC)
         numero = G_CONEXAO.proximoNumero(QStringLiteral("ESTOQUE_SCPRA"), QStringLiteral("NR_SCPRA"));
         G_SQL = QStringLiteral("SELECT 1 FROM ESTOQUE_SCPRA WHERE NR_SCPRA = ?");
         if (G_CONEXAO.consultar(G_SQL, {numero}).eof()) {
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             G_SQL = QStringLiteral(
                 "INSERT INTO ESTOQUE_SCPRA (NR_SCPRA, TIPO_SCPRA, DT_EM, HR_EM, CF_EM, STATUS_PEDIDO, "
                 "TE, JUSTIFICATIVA, NR_OS, SIT_SCPRA, SIT_CPRA, SIT_OCF, SIT_REG, DIR) VALUES "
                 "(?, ?, ?, ?, ?, 'URGENTE', 3, ?, ?, 'I', 'E', 'E', 'E', ?)");
-            G_CONEXAO.executar(G_SQL,
-                               {numero, QStringLiteral("OS-AG.PEÇA"), hoje(), agora(), codigo(CODTEC),
-                                QStringLiteral("ORDEM DE SERVIÇO AGUARDA PEÇA"), codigo(NR_OS), registroEntrada()});
+            G_CONEXAO.executar(
+                G_SQL, {numero, QStringLiteral("OS-AG.PEÇA"), momento.dataIso(), momento.horaTexto(), codigo(CODTEC),
+                        QStringLiteral("ORDEM DE SERVIÇO AGUARDA PEÇA"), codigo(NR_OS), registroEntrada()});
             return numero;
         }
     }

@@ -27,9 +27,7 @@
 
 namespace service {
 
-using gravacao::agora;
 using gravacao::codigo;
-using gravacao::hoje;
 using gravacao::usuario;
 
 namespace {
@@ -214,6 +212,7 @@ bool ABORTAR_PEDIDO_SAIDA(long long PedServ)
 
 long long GRAVAR_ESTOQUE_OSPE(const QString& legenda)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const TipoSaida tipo = TIPO_SAIDA(legenda);
     const Valor tipoOspe = tipo == TipoSaida::SIPG       ? Valor(QStringLiteral("SIPG"))
                            : tipo == TipoSaida::DESCARTE ? Valor(QStringLiteral("DESCARTE"))
@@ -224,7 +223,8 @@ long long GRAVAR_ESTOQUE_OSPE(const QString& legenda)
     G_SQL = QStringLiteral(
         "INSERT INTO ESTOQUE_OSPE (NR_OSPE, TIPO_OSPE, DT_EM, HR_EM, CF_VDA, SPS, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {numero, tipoOspe, hoje(), agora(), usuario(), SPS_PEDIDO_GRAVADO.valor()});
+    G_CONEXAO.executar(
+        G_SQL, {numero, tipoOspe, momento.dataIso(), momento.horaTexto(), usuario(), SPS_PEDIDO_GRAVADO.valor()});
     unidade.commit();
     return numero;
 }
@@ -246,6 +246,7 @@ void ENCERRAR_ESTOQUE_OSPE(long long NR_OSPE, const QString& legenda)
 
 bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legenda)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const TipoSaida tipo = TIPO_SAIDA(legenda);
     UnidadeTrabalho unidade;
     Recordset itens;
@@ -265,7 +266,7 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
         return false;
     }
     core::ConexaoDoEscopo conexao(MERIDANO);
-    const QString dir = plataforma::regras::hojeTexto() + QStringLiteral("-") + agora();
+    const QString dir = momento.dataTexto() + QStringLiteral("-") + momento.horaTexto();
     for (; !itens.eof(); itens.moveNext()) {
         const Valor& qtde = itens["QTDE"];
         const long long unidades = qtde.ehNulo() ? 0 : qtde.decimal().paraInteiro(plataforma::Arredondamento::Truncar);

@@ -138,13 +138,14 @@ void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca)
         "SELECT QTDE FROM OS_ORCA_ARQRELPECA WHERE CODIGO = ? AND NR_OS = ? AND SIT_REG = 'E' LIMIT 1 FOR UPDATE");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {peca.CODIGO, peca.NR_OS});
     if (rs.eof()) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         const Valor quantidade = peca.QTDE.isEmpty() ? Valor() : Valor(qtde);
         const Valor total = peca.vAQCPRA.ehNulo() ? Valor() : Valor(qtde * peca.vAQCPRA.decimal());
         G_SQL = QStringLiteral(
             "INSERT INTO OS_ORCA_ARQRELPECA (ITEM, NR_OS, TC, CODIGO, QTDE, vUNITARIO, vTOTAL, "
             "SIT_REG, REGISTRO, DIR) VALUES (?, ?, 'E', ?, ?, ?, ?, 'E', 'ACESSO ESTOQUE', ?)");
         G_CONEXAO.executar(G_SQL, {peca.ITEM, peca.NR_OS, peca.CODIGO, quantidade, peca.vAQCPRA, total,
-                                   G_DATA_HOJE + QStringLiteral("-") + gravacao::agora()});
+                                   momento.dataTexto() + QStringLiteral("-") + momento.horaTexto()});
     } else {
         // the first row found takes the quantity; its values stay those of its first addition
         G_SQL = QStringLiteral(

@@ -178,10 +178,11 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
             "TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"},
            {&LBLMCSTPNPRODUTO, "LBLMCSTPNPRODUTO", 60, 2000, "PRODUTO"}});
     TXTCODPECA = criar<CaixaTexto>("TXTCODPECA", 60, 1260, 1500, 315, FRASELPRODUTO);
-    TXTCODPECA->setMaxLength(6);
+    // a product code and a customer part number as long as their columns hold (255)
+    TXTCODPECA->setLimiteDigitacao(255);
     TXTCODPECA->setAlignment(Qt::AlignCenter);
     TXTPN_CLIENTE = criar<CaixaTexto>("TXTPN_CLIENTE", 1620, 1260, 3000, 315, FRASELPRODUTO);
-    TXTPN_CLIENTE->setMaxLength(25);
+    TXTPN_CLIENTE->setLimiteDigitacao(255);
     TXTPN_CLIENTE->setAlignment(Qt::AlignCenter);
     tabela<Moldura>(FRASELPRODUTO, {{&FRAGRID_PRODUTO, "FRAGRID_PRODUTO", 5800, 120, 5300, 1600,
                                      "GRID DIRETO -DIGITE  DADOS -TECLE ENTER"}});

@@ -6,6 +6,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
+#include "platform/regras.h"
 #include "services/grades.h"
 #include "services/grades_campos.h"
 #include "services/meridano.h"
@@ -120,11 +121,12 @@ void GRAVAR_QES(GravacaoQes gravacao, long long CODPROD, long long C_PROD, long 
         "AND C_PROD = ? FOR UPDATE");
     const Recordset vivas = G_CONEXAO.consultar(G_SQL, {CODPROD, chaveServico(C_PROD)});
     if (gravacao == GravacaoQes::INCLUIR && vivas["N"].inteiro() == 0) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         G_SQL = QStringLiteral(
             "INSERT INTO sis_produto_estoque_qes (CODPROD, QMS, C_PROD, CUS, DT_EM, HR_EM, SIT_REG) "
             "VALUES (?, ?, ?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(
-            G_SQL, {CODPROD, QMS, chaveServico(C_PROD), gravacao::usuario(), gravacao::hoje(), gravacao::agora()});
+            G_SQL, {CODPROD, QMS, chaveServico(C_PROD), gravacao::usuario(), momento.dataIso(), momento.horaTexto()});
     } else {
         G_SQL = QStringLiteral(
             "UPDATE sis_produto_estoque_qes SET QMS = ? WHERE SIT_REG = 'E' AND CODPROD = ? "

@@ -28,9 +28,10 @@ QString NOME_TIPO_CTRLEPF(const QString& IDtCTRLEPF)
 
 void DOCIMPR_PROTOCOLO_CTRLEPF(const ProtocoloCtrlepf& p)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     const QString tipo = NOME_TIPO_CTRLEPF(p.IDtCTRLEPF);
-    const QString emissor = core::SESSAO().USUARIO + QStringLiteral(" - ") + plataforma::regras::hojeTexto() +
-                            QStringLiteral(" ") + plataforma::regras::agoraTexto();
+    const QString emissor = core::SESSAO().USUARIO + QStringLiteral(" - ") + momento.dataTexto() + QStringLiteral(" ") +
+                            momento.horaTexto();
     auto& impressora = Printer();
     impressora.setOrientation(1);
     impressora.setFontName(QStringLiteral("Arial"));

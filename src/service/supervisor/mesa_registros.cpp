@@ -49,11 +49,13 @@ void GRAVAR_OS_ARQUIVO_POSICAO_MESA(const DecisaoMesa& d)
 
 void GRAVAR_OS_ARQUIVO_POSICAO_STEC(const DecisaoMesa& d)
 {
-    services::executarMeridano(QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO_STEC (NR_OS, STEC, OBSERVACAO, "
-                                              "AVALIACAO_TECNICA, CF_STEC, DT_STEC, HR_STEC, "
-                                              "PSE, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                               {codigo(d.NR_OS), texto(d.CODSTEC), texto(d.OBSERVACAO), texto(d.AVALIACAO), usuario(),
-                                hoje(), agora(), codigo(d.PSE.texto()), codigo(d.SPS_NEW.texto())});
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
+    services::executarMeridano(
+        QStringLiteral("INSERT INTO OS_ARQUIVO_POSICAO_STEC (NR_OS, STEC, OBSERVACAO, "
+                       "AVALIACAO_TECNICA, CF_STEC, DT_STEC, HR_STEC, "
+                       "PSE, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {codigo(d.NR_OS), texto(d.CODSTEC), texto(d.OBSERVACAO), texto(d.AVALIACAO), usuario(), momento.dataIso(),
+         momento.horaTexto(), codigo(d.PSE.texto()), codigo(d.SPS_NEW.texto())});
 }
 
 void GRAVAR_OS_MESA(const DecisaoMesa& d)
@@ -98,6 +100,7 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
     const bool existe = !G_CONEXAO.consultar(G_SQL, {codigo(d.RMR)}).eof();
     const bool especifico = d.IBM == QLatin1String("S");
     if (!existe) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         const QString comentario = pse == 279   ? (especifico ? QStringLiteral("RECEBIMENTO - LASTREAR OCC IBM664")
                                                               : QStringLiteral("RECEBIMENTO - RECEBER RMR"))
                                    : pse == 176 ? QStringLiteral("RECEBIMENTO - RECEBER RMR")
@@ -106,8 +109,8 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
             "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
             "SPS, "
             "SIT_REG) VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {codigo(d.RMR), pse, codigo(d.CFS), comentario, pse, usuario(), hoje(), agora(),
-                                   codigo(d.SPS_NEW.texto())});
+        G_CONEXAO.executar(G_SQL, {codigo(d.RMR), pse, codigo(d.CFS), comentario, pse, usuario(), momento.dataIso(),
+                                   momento.horaTexto(), codigo(d.SPS_NEW.texto())});
         return pse;
     }
     QString comentario;
@@ -172,6 +175,7 @@ void ATUALIZAR_OS_STEC_SUPORTE_TECNICO(const DecisaoMesa& d)
 
 void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (existeComTrava("OS_ARQUIVO_RESTRICAO", codigo(d.NR_OS))) return;
     // the restriction the support code raises, with its message (the last one for any other code),
@@ -207,18 +211,19 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d)
     G_SQL = QStringLiteral(
         "INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, PN_DIVERGE, CF_RSTR, DT_RSTR, HR_RSTR, RSTR, OBSERVACAO, MSG_RSTR, "
         "SIT_RSTR, RM, MG, SIT_ITEM, SIT_REG) VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, 'N', 'N', ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), usuario(), hoje(), agora(), rstr, texto(d.OBSERVACAO), msg, situacao,
-                               texto(d.SIT_ITEM)});
+    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), usuario(), momento.dataIso(), momento.horaTexto(), rstr,
+                               texto(d.OBSERVACAO), msg, situacao, texto(d.SIT_ITEM)});
 }
 
 void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (existeComTrava("OS_ARQUIVO_RESTRICAO_POSICAO", codigo(d.NR_OS))) return;
     G_SQL = QStringLiteral(
         "INSERT INTO OS_ARQUIVO_RESTRICAO_POSICAO (NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES (?, ?, ?, ?, "
         "'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), usuario(), hoje(), agora()});
+    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS), usuario(), momento.dataIso(), momento.horaTexto()});
 }
 
 void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
@@ -241,13 +246,14 @@ void RETIRAR_OS_DISPONIVEL(const DecisaoMesa& d)
 
 long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return services::inserirMeridano(
         QStringLiteral(
             "INSERT INTO OS_CTRLEPF (IDtCTRLEPF, cCSF, NR_OS, OBS_ENVIOSTEC, CUS, DT_EM, HR_EM, SPS, SIT_REG, CTRLEPF, "
             "CTRLE, "
             "NR_CTRLE) VALUES (?, 0, ?, ?, ?, ?, ?, ?, 'E', ?, 'OS', ?)"),
-        {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), hoje(), agora(),
-         codigo(d.SPS_NEW.texto()), texto(d.CTRLS), codigo(d.NR_OS)});
+        {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), momento.dataIso(),
+         momento.horaTexto(), codigo(d.SPS_NEW.texto()), texto(d.CTRLS), codigo(d.NR_OS)});
 }
 
 void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
