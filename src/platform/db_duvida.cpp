@@ -280,7 +280,9 @@ bool acompanharNoLugar(const ServidorSemResposta& erro)
         const GlobaisDaAcao globais;
         if (!conhecido()) {
             if (MostradorEspera* m = mostradorEspera()) m->aguardarDestino(conhecido);
-            while (!conhecido()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            // (no display: no window to hold, none takes the user's input meanwhile)
+            while (!conhecido())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
         }
     }
     const DestinoGravacao destino = duvida->destino();
