@@ -125,6 +125,22 @@ public:
         return false;
     }
 
+    // Whether every thread of the server is stopped (its state in /proc, after its name).
+    bool parado() const
+    {
+        const QDir tarefas(QStringLiteral("/proc/%1/task").arg(pid_));
+        const QStringList ids = tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (ids.isEmpty()) return false;
+        for (const QString& id : ids) {
+            QFile estado(tarefas.filePath(id + QStringLiteral("/stat")));
+            if (!estado.open(QIODevice::ReadOnly)) return false;
+            const QByteArray t = estado.readAll();
+            const qsizetype nome = t.lastIndexOf(')');
+            if (nome < 0 || nome + 2 >= t.size() || (t[nome + 2] != 'T' && t[nome + 2] != 't')) return false;
+        }
+        return true;
+    }
+
 private:
     bool iniciar()
     {
@@ -146,21 +162,6 @@ private:
         const QByteArray t = f.readAll();
         const qsizetype nome = t.lastIndexOf(')');
         return nome < 0 || nome + 2 >= t.size() ? 'X' : t[nome + 2];
-    }
-    // Whether every thread of the server is stopped (its state in /proc, after its name).
-    bool parado() const
-    {
-        const QDir tarefas(QStringLiteral("/proc/%1/task").arg(pid_));
-        const QStringList ids = tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        if (ids.isEmpty()) return false;
-        for (const QString& id : ids) {
-            QFile estado(tarefas.filePath(id + QStringLiteral("/stat")));
-            if (!estado.open(QIODevice::ReadOnly)) return false;
-            const QByteArray t = estado.readAll();
-            const qsizetype nome = t.lastIndexOf(')');
-            if (nome < 0 || nome + 2 >= t.size() || (t[nome + 2] != 'T' && t[nome + 2] != 't')) return false;
-        }
-        return true;
     }
     QTemporaryDir pasta_;
     bool duravel_ = false;
