@@ -119,25 +119,22 @@ void guardarFechamento(const Fechamento& x, const QString& motivo)
         std::fprintf(stderr, "TALVEXO18: could not keep the session row's close in %s\n", qPrintable(arquivoFechamentos()));
 }
 
-void fechar(const Fechamento& x)
+}  // namespace
+
+void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR, const QDateTime& QUANDO)
 {
+    const QDateTime agora = QUANDO.isValid() ? QUANDO : plataforma::sistema::agora();
     G_SQL = QStringLiteral(
         "UPDATE MERIDANO_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
         "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ? AND COMPUTADOR = ?");
-    executarNoLog({x.data, x.hora, x.tipo, x.cus, x.computador});
-}
-
-}  // namespace
-
-void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR)
-{
-    const QDateTime agora = plataforma::sistema::agora();
     const Fechamento x{TIPO_LOG, COMPUTADOR, dataIso(agora), horaTexto(agora), CUS};
     try {
-        fechar(x);
+        executarNoLog({x.data, x.hora, x.tipo, x.cus, x.computador});
     } catch (const plataforma::db::ServidorIndisponivel& e) {
+        if (QUANDO.isValid()) throw;  // a kept close done again stays kept by its caller
         guardarFechamento(x, e.descricao());
     } catch (const plataforma::db::EsperaCancelada&) {
+        if (QUANDO.isValid()) throw;
         guardarFechamento(x, QStringLiteral("the user stopped waiting for the server"));
     }
 }
@@ -154,8 +151,11 @@ int FECHAR_SESSOES_GUARDADAS()
             continue;
         }
         try {
-            fechar(x);
+            FECHAR_LOG_USUARIO(x.tipo, x.cus, x.computador,
+                               QDateTime(QDate::fromString(x.data, Qt::ISODate), QTime::fromString(x.hora)));
             ++feitos;
+        } catch (const plataforma::db::EsperaCancelada&) {
+            restantes.push_back(x);
         } catch (const plataforma::ErroExecucao& e) {
             std::fprintf(stderr, "TALVEXO18: a session row kept to be closed is still open (%s)\n", e.what());
             restantes.push_back(x);
