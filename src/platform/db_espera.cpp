@@ -198,7 +198,8 @@ Desfecho servir(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancel
     for (;;) {
         if (p.feito.load(std::memory_order_acquire)) break;
         const qint64 t = desde.elapsed();
-        if (vigia && vigia->vigiar && comBarra && !vigiando && t >= VIGIA_MS) {
+        // (watched only where a bar can tell it)
+        if (vigia && vigia->vigiar && comBarra && mostrador && !vigiando && t >= VIGIA_MS) {
             vigiando = true;
             // a thread of its own, let go: a server that does not answer may keep it a while
             std::thread([vigia] { vigia->vigiar(*vigia); }).detach();
@@ -226,7 +227,7 @@ Desfecho servir(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancel
                                  static_cast<MotivoEspera>(vigia ? vigia->motivo.load() : 0));
         qint64 proximo = prazo - t;
         if (barra) proximo = std::min(PALAVRAS_MS, 1000 - t % 1000);
-        else if (comBarra && mostrador) proximo = (vigia && !vigiando ? VIGIA_MS : BARRA_MS) - t;
+        else if (comBarra && mostrador) proximo = (vigia && !vigiando && t < VIGIA_MS ? VIGIA_MS : BARRA_MS) - t;
         relogio.start(static_cast<int>(std::max<qint64>(1, std::min(proximo, prazo - t))));
         laco.exec(barra ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }
