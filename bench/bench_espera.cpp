@@ -8,9 +8,18 @@
 //    of a second (goal 1);
 //  - "bar shown": from the click to the bar standing with its Cancelar (the long search's strip, or
 //    the wait's bar), against 0.6 s (goal 1);
-//  - "Cancelar": Cancelar pressed a second into the pause; from the server going on until no
-//    statement of the program runs on it, against a second (goal 1), with nothing written (the
-//    save's rows as before, or it misses);
+//    The pause meets the search's statement, the save's check of its idle connection, the save's
+//    first read and its row write (the server stopped as each is about to be sent), and the login:
+//    a read or a write sent by the window's thread itself holds the window the whole pause;
+//  - "Cancelar": Cancelar pressed a second into the wait; with the server paused, from the server
+//    going on until no statement of the program runs on it; with the save's table held by another
+//    session (its statement would wait on for good), from the click until the statement is gone
+//    from the server; against a second (goal 1), with nothing written (the save's rows as before,
+//    or it misses);
+//  - "recovery": the server killed (SIGKILL, as a crash) while the screen idles, the user's search
+//    and save clicked while it is down, the server started again a second later: from the server's
+//    first answer (a watch asking it every few milliseconds) to the screen usable again (the action
+//    over, no bar, no box), against a second (goal 1), the save written once;
 //  - the same search and save without a pause, their statements waited for beside the window,
 //    against the same sent by the window's thread itself (db::definirEsperaAoLado(false)), the
 //    sides taking turns (goal 1.05 each).
@@ -266,13 +275,16 @@ int main(int argc, char** argv)
     const QString CANCELAR = QStringLiteral(
         "Cancelar while the server is paused: from the server going on to the statement ended there, nothing "
         "written / 1 s");
+    const QString RECUPERACAO = QStringLiteral(
+        "recovery after the server is killed and started again: from its first answer to the screen usable again "
+        "at the search and the save / 1 s");
     const QString PESQUISA = QStringLiteral(
         "the search without a pause: its statements waited for beside the window / the same sent by the window's "
         "thread itself");
     const QString GRAVACAO = QStringLiteral(
         "the save without a pause: its statements waited for beside the window / the same sent by the window's "
         "thread itself");
-    const QStringList nomes{JANELA, BARRA, CANCELAR, PESQUISA, GRAVACAO};
+    const QStringList nomes{JANELA, BARRA, CANCELAR, RECUPERACAO, PESQUISA, GRAVACAO};
     {
         QCoreApplication n(argc, argv);
         const QStringList a = QCoreApplication::arguments();
@@ -332,6 +344,7 @@ int main(int argc, char** argv)
     Mao mao(tela.nome);
     MYSQL* vigia = mysql_init(nullptr);
     const QByteArray usuario = p.usuario.toUtf8(), senha = p.senha.toUtf8(), soquete = p.servidor.toUtf8();
+    // (the bench's server is killed and started again by the recovery's measure)
     if (!sonda.pronta() || !mysql_real_connect(vigia, nullptr, usuario.constData(), senha.constData(), "meridano", 0,
                                                soquete.constData(), 0)) {
         std::printf("ratio %s: no watch of the window or of the server   MISSED\n", qPrintable(JANELA));
@@ -353,7 +366,15 @@ int main(int argc, char** argv)
     // server; Cancelar pressed a second in; the server going on 3 s in; the watch of the server
     // until nothing of the program runs on it; the action over once the window stands without bar
     // nor box.
-    const auto pausada = [&](QWidget& janela, const std::function<void()>& gatilho, const char* gravadas) {
+    // How the wait is met: the server paused before the click, paused as the first statement naming
+    // a text is about to be sent (any statement: an empty text), or the save's table held by another
+    // session (LOCK TABLES), the server going on.
+    struct Pausa {
+        enum { Antes, NoComando, TabelaPresa } como = Antes;
+        QString comando;
+    };
+    const auto pausada = [&](QWidget& janela, const std::function<void()>& gatilho, const char* gravadas,
+                             Pausa pausa = {}) {
         Vista v;
         const long long antes = gravadas ? contar(vigia, gravadas) : 0;
         std::atomic<double> clique{0}, barra{0};
@@ -373,12 +394,40 @@ int main(int argc, char** argv)
         });
         olho.start();
         sonda.comecar(janela.winId());
-        servidor.congelar();
+        std::function<void(const QString&)> observador;
+        if (pausa.como == Pausa::Antes) servidor.congelar();
+        if (pausa.como == Pausa::NoComando) {
+            // the server stopped as the statement goes (the window's thread waits a moment for the stop)
+            auto feito = std::make_shared<bool>(false);
+            observador = db::definirObservador([&servidor, feito, comando = pausa.comando](const QString& sql) {
+                if (*feito || !sql.contains(comando, Qt::CaseInsensitive)) return;
+                *feito = true;
+                ::kill(servidor.pid(), SIGSTOP);
+                for (int i = 0; i < 50 && !servidor.parado(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+        }
+        if (pausa.como == Pausa::TabelaPresa) mysql_query(vigia, "LOCK TABLES os_defeito WRITE");
         clique = agora();
         std::thread roteiro([&] {
             const double t0 = clique.load();
             while (agora() < t0 + CANCELAR_MS / 1000.0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (cancelarX >= 0) mao.clicar(QPoint(cancelarX, cancelarY));
+            const double tCancelar = agora();
+            if (pausa.como == Pausa::TabelaPresa) {
+                // the statement would wait for the table for good: gone only once Cancelar ended it there
+                while (agora() < tCancelar + 10) {
+                    if (emCurso(vigia) == 0) {
+                        v.parada = agora() - tCancelar;
+                        break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                mysql_query(vigia, "UNLOCK TABLES");
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+                if (gravadas) v.nadaGravado = contar(vigia, gravadas) == antes;
+                fimDaAcao = true;
+                return;
+            }
             while (agora() < t0 + PAUSA_MS / 1000.0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             servidor.descongelar();
             const double tc = agora();
@@ -399,6 +448,7 @@ int main(int argc, char** argv)
         // the server's watch is over
         while (!fimDaAcao) servir(20);
         roteiro.join();
+        if (pausa.como == Pausa::NoComando) db::definirObservador(observador);
         servir(300);
         v.terminou = !cancelarDaBarra(&janela) && !QApplication::activeModalWidget();
         std::tie(v.janela, v.respostas) = sonda.parar();
@@ -443,7 +493,21 @@ int main(int argc, char** argv)
     if (!preencher()) return 2;
     servir(1500);
     auto* salvar = qobject_cast<QAbstractButton*>(defeito.controle(QStringLiteral("BtSalvar")));
-    vistas.emplace_back("save", pausada(defeito, [&] { clicarAgora(salvar); }, "SELECT COUNT(*) FROM os_defeito"));
+    vistas.emplace_back("save, its idle connection's check",
+                        pausada(defeito, [&] { clicarAgora(salvar); }, "SELECT COUNT(*) FROM os_defeito"));
+    // the save's first read, then its row write, met by the pause as each is sent
+    for (const auto& [nome, comando] : {std::pair{"save, its first read", QString()},
+                                        std::pair{"save, its row write", QStringLiteral("INSERT INTO os_defeito")}}) {
+        if (!preencher()) return 2;
+        servir(300);
+        vistas.emplace_back(nome, pausada(defeito, [&] { clicarAgora(salvar); }, "SELECT COUNT(*) FROM os_defeito",
+                                          Pausa{Pausa::NoComando, comando}));
+    }
+    if (!preencher()) return 2;
+    servir(300);
+    vistas.emplace_back("save, its table held by another session",
+                        pausada(defeito, [&] { clicarAgora(salvar); }, "SELECT COUNT(*) FROM os_defeito",
+                                Pausa{Pausa::TabelaPresa, {}}));
     defeito.Hide();
 
     // the login
@@ -464,10 +528,10 @@ int main(int argc, char** argv)
     double janela = 0, barra = 0, parada = 0;
     bool nadaGravado = true, completas = true;
     for (const auto& [nome, v] : vistas) {
-        std::printf("%s, the server paused %.1f s: the window answered the ping within %.3f s (%d answers), the bar "
-                    "with Cancelar %.3f s after the click, the statement ended on the server %.3f s after it went on, "
-                    "%s, %s\n",
-                    nome, PAUSA_MS / 1000.0, v.janela, v.respostas, v.barra, v.parada,
+        std::printf("%s: the window answered the ping within %.3f s (%d answers), the bar with Cancelar %.3f s after "
+                    "the click, the statement ended on the server %.3f s after Cancelar (the table held) or after the "
+                    "server went on (paused %.1f s), %s, %s\n",
+                    nome, v.janela, v.respostas, v.barra, v.parada, PAUSA_MS / 1000.0,
                     v.nadaGravado ? "nothing written" : "ROWS WRITTEN", v.terminou ? "the action over" : "NOT OVER");
         janela = std::max(janela, v.janela);
         if (std::string(nome) != "login") barra = std::max(barra, v.barra < 0 ? 99.0 : v.barra);
@@ -482,6 +546,80 @@ int main(int argc, char** argv)
         ok = bench::relatar(CANCELAR, {parada, PARADA_NO_SERVIDOR, nadaGravado ? parada / PARADA_NO_SERVIDOR : 99}, 1.0) &&
              ok;
     std::fflush(stdout);
+
+    // The recovery: the server killed while the screen idles, the user's action clicked while it is
+    // down (the program waits for it with the bar), the server started again a second later.
+    const auto vigiar = [&] {
+        if (vigia) mysql_close(vigia);
+        vigia = mysql_init(nullptr);
+        return mysql_real_connect(vigia, nullptr, usuario.constData(), senha.constData(), "meridano", 0,
+                                  soquete.constData(), 0) != nullptr;
+    };
+    if (bench::pedida(RECUPERACAO)) {
+        const auto recuperar = [&](ui::Form& tela, QAbstractButton* botao, const char* gravadas) -> double {
+            tela.Show(false);
+            const long long antes = gravadas ? contar(vigia, gravadas) : 0;
+            servir(1500);  // the connections idle past their check, as the user's would
+            if (!servidor.matar()) return 99;
+            std::atomic<double> primeira{0};
+            std::atomic<bool> comecou{false};
+            const auto observador = db::definirObservador([&comecou](const QString&) { comecou = true; });
+            std::thread roteiro([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+                // the server asked every few milliseconds from before it starts until it first answers
+                std::thread guarda([&] {
+                    mysql_thread_init();
+                    for (const double ate = agora() + 120; agora() < ate;) {
+                        MYSQL* m = mysql_init(nullptr);
+                        const unsigned espera = 1;
+                        mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &espera);
+                        const bool ok = mysql_real_connect(m, nullptr, usuario.constData(), senha.constData(), nullptr,
+                                                           0, soquete.constData(), 0) &&
+                                        mysql_query(m, "SELECT 1") == 0;
+                        if (ok) {
+                            primeira = agora();
+                            mysql_free_result(mysql_store_result(m));
+                        }
+                        mysql_close(m);
+                        if (ok) break;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    }
+                    mysql_thread_end();
+                });
+                servidor.reiniciar();
+                guarda.join();
+            });
+            mao.clicar(centro(botao));
+            double fim = 0;
+            for (const double ate = agora() + 120; agora() < ate;) {
+                servir(5);
+                // back here, the handler is over: the screen usable once no bar nor box stands
+                if (comecou && primeira > 0 && !cancelarDaBarra(&tela) && !QApplication::activeModalWidget() &&
+                    !tela.findChild<QWidget*>(QStringLiteral("FRAESPERA"))) {
+                    fim = agora();
+                    break;
+                }
+            }
+            roteiro.join();
+            db::definirObservador(observador);
+            tela.Hide();
+            if (!vigiar()) return 99;
+            const long long gravadasAgora = gravadas ? contar(vigia, gravadas) : 0;
+            const double r = fim > 0 ? fim - primeira : 99;
+            std::printf("recovery at the %s: the screen usable %.3f s after the server's first answer%s\n",
+                        gravadas ? "save" : "search", r,
+                        gravadas && gravadasAgora != antes + 1 ? ", THE SAVE NOT WRITTEN ONCE" : "");
+            return gravadas && gravadasAgora != antes + 1 ? 99 : r;
+        };
+        relatorios.Show(false);
+        if (!bench::escolher(relatorios, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO")) ||
+            !bench::escolher(relatorios, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL ENTRADA")))
+            return 2;
+        double recuperacao = recuperar(relatorios, pesquisar, nullptr);
+        if (!preencher()) return 2;
+        recuperacao = std::max(recuperacao, recuperar(defeito, salvar, "SELECT COUNT(*) FROM os_defeito"));
+        ok = bench::relatar(RECUPERACAO, {recuperacao, 1.0, recuperacao / 1.0}, 1.0) && ok;
+    }
 
     // without a pause: the same actions with their statements waited for beside the window, and sent
     // by the window's thread itself

@@ -16,7 +16,7 @@
 #
 # The two options go together ("--shape volume_ano --only inquiry", "--only screenful",
 # "--only 'grid memory'", "--only Cancelar", "--only 'window answers at the search'", "--only 'whole
-# list printout'", "--only 'export over a sheet'", "--only 'bar shown'"). The shapes load side by side
+# list printout'", "--only 'export over a sheet'", "--only 'bar shown'", "--only recovery"). The shapes load side by side
 # while the benchmarks run, each benchmark waiting for the shapes it reads; the big centre's shape,
 # the slowest to load, is read by the last ones. The run prints its time, and each load's and
 # benchmark's.

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     for (const app::AreaTelas& a : app::AREAS_TELAS) a.registrar();
 
     // The login window is the first window; the whole session runs inside its modal call.
-    plataforma::ui::Registro::telaPorNome("ABERTURA_SENHA").Show(true);
+    core::ABRIR_ACESSO();
 
     // The session-release screen, shown without a modal wait, keeps the program alive until it
     // ends it.

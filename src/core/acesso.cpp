@@ -293,6 +293,8 @@ QString mensagemDoTipo(const QString& tipo)
 bool VERIFICAR_USO_EXCLUSIVO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR, int CMS)
 {
     const bool sessao = TIPO_LOG == QLatin1String("MERIDANO");
+    // a close this workstation could not do when its user left (the server lost) is done first
+    if (sessao) FECHAR_SESSOES_GUARDADAS();
     db::Recordset rs;
     {
         ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_LOG"));

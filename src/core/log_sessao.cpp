@@ -9,6 +9,16 @@
 #include "platform/globais.h"
 #include "platform/sistema.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
 namespace core {
 
 using auxiliar::dataIso;
@@ -32,6 +42,9 @@ void executarNoLog(const plataforma::Parametros& valores)
     G_CONEXAO.executar(G_SQL, valores);
 }
 
+struct Fechamento;
+void guardarFechamento(const Fechamento& x, const QString& motivo);
+
 }  // namespace
 
 long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTADOR)
@@ -43,13 +56,114 @@ long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTA
     return inserirNoLog({CUS, CMS, COMPUTADOR, dataIso(agora), horaTexto(agora)});
 }
 
-void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR)
+namespace {
+
+// A close the server could not take when the user left (it did not answer, or took no connection):
+// kept in the installation folder, one line each, readable by its owner only, until the next login
+// on this workstation does it.
+QString arquivoFechamentos()
 {
-    const QDateTime agora = plataforma::sistema::agora();
+    return QDir(plataforma::sistema::pastaInstalacao()).filePath(ARQUIVO_SESSOES_A_FECHAR);
+}
+
+struct Fechamento {
+    QString tipo, computador, data, hora;
+    long long cus = 0;
+    QJsonObject json() const
+    {
+        return {{"TIPO_LOG", tipo}, {"CUS", cus}, {"COMPUTADOR", computador}, {"DT_FECHA", data}, {"HR_FECHA", hora}};
+    }
+};
+
+// The kept closes, and any line that reads as none (kept as it stands).
+std::pair<std::vector<Fechamento>, std::vector<QByteArray>> lerFechamentos()
+{
+    std::vector<Fechamento> fechamentos;
+    std::vector<QByteArray> danificadas;
+    QFile f(arquivoFechamentos());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    while (!f.atEnd()) {
+        const QByteArray linha = f.readLine().trimmed();
+        if (linha.isEmpty()) continue;
+        const QJsonDocument d = QJsonDocument::fromJson(linha);
+        const QJsonObject o = d.object();
+        if (!d.isObject() || o["TIPO_LOG"].toString().isEmpty()) {
+            danificadas.push_back(linha);
+            continue;
+        }
+        fechamentos.push_back({o["TIPO_LOG"].toString(), o["COMPUTADOR"].toString(), o["DT_FECHA"].toString(),
+                               o["HR_FECHA"].toString(), o["CUS"].toInteger()});
+    }
+    return {fechamentos, danificadas};
+}
+
+bool escreverFechamentos(const std::vector<Fechamento>& fechamentos, const std::vector<QByteArray>& danificadas)
+{
+    if (fechamentos.empty() && danificadas.empty())
+        return !QFile::exists(arquivoFechamentos()) || QFile::remove(arquivoFechamentos());
+    QDir().mkpath(plataforma::sistema::pastaInstalacao());
+    QSaveFile f(arquivoFechamentos());
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    for (const QByteArray& linha : danificadas) f.write(linha + '\n');
+    for (const Fechamento& x : fechamentos) f.write(QJsonDocument(x.json()).toJson(QJsonDocument::Compact) + '\n');
+    return f.commit();
+}
+
+void guardarFechamento(const Fechamento& x, const QString& motivo)
+{
+    std::fprintf(stderr, "TALVEXO18: the session row is closed at the next login (%s)\n", qPrintable(motivo));
+    auto [fechamentos, danificadas] = lerFechamentos();
+    fechamentos.push_back(x);
+    if (!escreverFechamentos(fechamentos, danificadas))
+        std::fprintf(stderr, "TALVEXO18: could not keep the session row's close in %s\n", qPrintable(arquivoFechamentos()));
+}
+
+}  // namespace
+
+void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR, const QDateTime& QUANDO)
+{
+    const QDateTime agora = QUANDO.isValid() ? QUANDO : plataforma::sistema::agora();
     G_SQL = QStringLiteral(
         "UPDATE MERIDANO_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
         "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ? AND COMPUTADOR = ?");
-    executarNoLog({dataIso(agora), horaTexto(agora), TIPO_LOG, CUS, COMPUTADOR});
+    const Fechamento x{TIPO_LOG, COMPUTADOR, dataIso(agora), horaTexto(agora), CUS};
+    try {
+        executarNoLog({x.data, x.hora, x.tipo, x.cus, x.computador});
+    } catch (const plataforma::db::ServidorIndisponivel& e) {
+        if (QUANDO.isValid()) throw;  // a kept close done again stays kept by its caller
+        guardarFechamento(x, e.descricao());
+    } catch (const plataforma::db::EsperaCancelada&) {
+        if (QUANDO.isValid()) throw;
+        guardarFechamento(x, QStringLiteral("the user stopped waiting for the server"));
+    }
+}
+
+int FECHAR_SESSOES_GUARDADAS()
+{
+    auto [fechamentos, danificadas] = lerFechamentos();
+    if (fechamentos.empty()) return 0;
+    int feitos = 0;
+    std::vector<Fechamento> restantes;
+    for (const Fechamento& x : fechamentos) {
+        if (!restantes.empty()) {
+            restantes.push_back(x);
+            continue;
+        }
+        try {
+            FECHAR_LOG_USUARIO(x.tipo, x.cus, x.computador,
+                               QDateTime(QDate::fromString(x.data, Qt::ISODate), QTime::fromString(x.hora)));
+            ++feitos;
+        } catch (const plataforma::db::EsperaCancelada&) {
+            restantes.push_back(x);
+        } catch (const plataforma::ErroExecucao& e) {
+            std::fprintf(stderr, "TALVEXO18: a session row kept to be closed is still open (%s)\n", e.what());
+            restantes.push_back(x);
+        }
+    }
+    if (feitos > 0 && !escreverFechamentos(restantes, danificadas))
+        std::fprintf(stderr, "TALVEXO18: could not rewrite %s\n", qPrintable(arquivoFechamentos()));
+    return feitos;
 }
 
 void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)

@@ -6,6 +6,7 @@
 // procedure's trap. Dates are written "yyyy-mm-dd", times "HH:MM:SS", from the clock read once
 // when the procedure starts.
 
+#include <QDateTime>
 #include <QString>
 
 namespace core {
@@ -16,8 +17,20 @@ long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTA
 
 // Closes the open rows of that kind of that user on this workstation (COMPUTADOR, the name its
 // session row was opened with): the user's session on another workstation stays open (one login
-// on two workstations, each closing its own when it leaves).
-void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR);
+// on two workstations, each closing its own when it leaves). A server that cannot take the close
+// now (it did not answer, took no connection, or the user stopped waiting for it) does not keep the
+// user from leaving: the close, with its moment, is kept at the workstation
+// (ARQUIVO_SESSOES_A_FECHAR) and done by the next login here (FECHAR_SESSOES_GUARDADAS), so that
+// login is not refused for the row left open. `QUANDO`, when given, is the moment written (a kept
+// close done again, FECHAR_SESSOES_GUARDADAS): its failure is not kept again but reaches the caller.
+void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR,
+                        const QDateTime& QUANDO = QDateTime());
+
+// Does the closes kept at the workstation, oldest first, each with the moment the user left; the
+// first the database refuses stops the run and stays kept with the later ones. Never throws on a
+// database failure; answers how many were done. The login's single-session check runs it first.
+int FECHAR_SESSOES_GUARDADAS();
+inline const QString ARQUIVO_SESSOES_A_FECHAR = QStringLiteral("sessoes_a_fechar.log");
 
 // Closes every open session row of the user, of every kind and on any workstation (the
 // single-session rule, the session-release screen, FECHAR_LOG "MERIDANO").

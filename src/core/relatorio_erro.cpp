@@ -61,12 +61,21 @@ void avisar(const QString& texto)
     std::fflush(stderr);
 }
 
+// The user stopped a wait of the report's own for the database (its bar's Cancelar): the rest of
+// the report asks the database nothing more, and the error is kept at the workstation.
+bool g_desistiu = false;
+
 // Runs one step of the report; a failure is written to standard error and the report goes on.
 bool tentar(const char* passo, const std::function<void()>& corpo)
 {
+    if (g_desistiu) return false;
     try {
         corpo();
         return true;
+    } catch (const plataforma::db::EsperaCancelada&) {
+        avisar(QStringLiteral("error report: %1 given up by the user").arg(QLatin1String(passo)));
+        g_desistiu = true;
+        return false;
     } catch (const plataforma::Escape&) {
         throw;
     } catch (const std::exception& e) {
@@ -290,7 +299,7 @@ bool escreverPendentes(const Pendentes& pendentes)
 {
     using namespace plataforma::ui;
     mensagem(texto, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    if (duvida)
+    if (duvida && duvida->destino() == plataforma::db::DestinoGravacao::Pendente)
         duvida->aoSaber([dados, registrado](plataforma::db::DestinoGravacao destino) {
             mensagem(MENSAGEM_DESTINO_GRAVACAO(destino, dados, registrado),
                      OK_SOMENTE | (destino == plataforma::db::DestinoGravacao::Gravada ? INFORMACAO : EXCLAMACAO),
@@ -299,11 +308,17 @@ bool escreverPendentes(const Pendentes& pendentes)
     throw plataforma::AcaoInterrompida("the database server did not answer a read or a save in time");
 }
 
-// The one box of a read or a save that reached the timeout: nothing written, or a save in doubt.
-QString caixaDoSilencio(const plataforma::db::ServidorSemResposta& silencio, const QString& dados, bool registrado)
+// The one box of an action the server could not serve (it did not answer, or its connection was
+// lost or refused): nothing written; a save in doubt whose end the server tells later; or a save
+// whose end is known already (its session lost under its commit).
+QString caixaDoSilencio(const plataforma::db::ServidorIndisponivel& silencio, const QString& dados, bool registrado)
 {
-    if (silencio.duvida()) return MENSAGEM_GRAVACAO_EM_DUVIDA(silencio.descricao(), dados, registrado);
-    return MENSAGEM_LEITURA_INTERROMPIDA(silencio.descricao(), dados, registrado, silencio.leitura());
+    if (const auto& duvida = silencio.duvida()) {
+        if (duvida->destino() == plataforma::db::DestinoGravacao::Pendente)
+            return MENSAGEM_GRAVACAO_EM_DUVIDA(silencio.motivo(), dados, registrado);
+        return MENSAGEM_GRAVACAO_PERDIDA(silencio.motivo(), duvida->destino(), dados, registrado);
+    }
+    return MENSAGEM_ACAO_INTERROMPIDA(silencio.motivo(), dados, registrado);
 }
 
 // The errors kept at the workstation are recorded as soon as the database answers again, not only
@@ -392,6 +407,9 @@ bool registrar(const char* passo, const Ocorrencia& o, const QJsonObject& guarda
 {
     std::shared_ptr<const plataforma::db::GravacaoEmDuvida> duvida;
     const bool registrado = tentar(passo, [&] {
+        // the user may stop waiting for the record (the error is then kept, and followed until the
+        // server tells what became of a record it may still write)
+        const plataforma::db::EsperaDesistivel desistivel;
         try {
             const long long nr = gravarErro(o);
             if (nrErro) *nrErro = nr;
@@ -449,31 +467,28 @@ int REGISTRAR_ERROS_GUARDADOS()
     return gravados;
 }
 
-void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::ErroExecucao* erro)
+namespace {
+
+// What the report made of one error: recorded (its number), or kept at the workstation.
+struct ErroRegistrado {
+    bool registrado = false;
+    long long nr = 0;
+    // "<nr> CODIGO <code> -<name>" once recorded, "CODIGO <code> -<name>" while kept
+    QString dados;
+};
+
+// The session the error is logged with, the errors kept earlier, and the error itself recorded or
+// kept at the workstation; the user's session row closed first unless the program goes on
+// (`continua`).
+ErroRegistrado registrarOcorrencia(const QString& PSE, const QString& PRC, const plataforma::ErroExecucao* erro,
+                                   bool continua)
 {
-    using namespace plataforma::ui;
-
-    // What was half done is undone before anything else.
-    plataforma::db::UnidadeTrabalho::desfazerTudo();
-    if (g_emAndamento) plataforma::sistema::encerrarPrograma();  // an error inside the report itself
-    g_emAndamento = true;
-    g_gravando = true;
-    struct Fim {
-        ~Fim() { g_emAndamento = g_gravando = false; }
-    } fim;
-
     if (G_COD_ERRO.isEmpty()) G_COD_ERRO = CODIGO_SEM_NOME;
     if (erro)
         avisar(QStringLiteral("runtime error %1 in %2 (code %3): %4")
                    .arg(erro->numero())
                    .arg(G_PROCEDIMENTO, G_COD_ERRO, erro->descricao()));
     else avisar(QStringLiteral("runtime error in %1 (code %2)").arg(G_PROCEDIMENTO, G_COD_ERRO));
-
-    // a read or a save the server did not answer in time, that left nothing written (a save's unit
-    // rolled back), or a save in doubt whose end the server tells once it answers: the user reads
-    // the error and goes on with the screen, whose session stays open
-    const auto* silencio = dynamic_cast<const plataforma::db::ServidorSemResposta*>(erro);
-    const bool continua = silencio && (silencio->nadaGravado() || silencio->duvida());
 
     SessaoErro sessao;
     if (faseInicial(PRC)) {
@@ -483,6 +498,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     } else {
         sessao = sessaoAntesDaJanelaPrincipal();
     }
+    // (a close the server cannot take now is kept at the workstation and done at the next login)
     if (sessao.fecharSessao && !continua)
         tentar("closing the session row",
                [&] { FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), sessao.cus, sessao.computador); });
@@ -502,33 +518,71 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         ocorrencia.data = auxiliar::dataIso(agora);
         ocorrencia.hora = auxiliar::horaTexto(agora);
     }
-    REGISTRAR_ERROS_GUARDADOS();
-    long long nrErro = 0;
-    const bool registrado = registrar("writing the error log", ocorrencia, ocorrencia.json(), &nrErro);
+    if (!g_desistiu) REGISTRAR_ERROS_GUARDADOS();
+    ErroRegistrado r;
+    r.registrado = registrar("writing the error log", ocorrencia, ocorrencia.json(), &r.nr);
     FECHAR_CONEXAO();
-    if (!registrado) {
-        // kept at this workstation: the next report that reaches the database records it
-        Pendentes pendentes = lerPendentes();
-        pendentes.ocorrencias.push_back(ocorrencia);
-        if (!escreverPendentes(pendentes))
-            avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
-        vigiarErrosGuardados();
-        g_gravando = false;  // from here on the database's answer records it, whatever box stands
-        const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
-        if (continua) voltarATela(caixaDoSilencio(*silencio, dados, false), silencio->duvida(), dados, false);
-        // a server that did not answer is named as such (it never answered the report either)
-        mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio->descricao())
-                          : MENSAGEM_ERRO_NAO_REGISTRADO_1(dados),
+    if (r.registrado) {
+        r.dados =
+            QString::number(r.nr) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
+        return r;
+    }
+    // kept at this workstation: the next report that reaches the database records it
+    Pendentes pendentes = lerPendentes();
+    pendentes.ocorrencias.push_back(ocorrencia);
+    if (!escreverPendentes(pendentes))
+        avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
+    vigiarErrosGuardados();
+    r.dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
+    return r;
+}
+
+// The report's start and end: nothing half done left open, and an error inside the report itself
+// ends the program.
+struct EmAndamento {
+    EmAndamento()
+    {
+        plataforma::db::UnidadeTrabalho::desfazerTudo();
+        if (g_emAndamento) plataforma::sistema::encerrarPrograma();  // an error inside the report itself
+        g_emAndamento = true;
+        g_gravando = true;
+        g_desistiu = false;
+    }
+    ~EmAndamento() { g_emAndamento = g_gravando = g_desistiu = false; }
+    EmAndamento(const EmAndamento&) = delete;
+    EmAndamento& operator=(const EmAndamento&) = delete;
+};
+
+}  // namespace
+
+void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::ErroExecucao* erro)
+{
+    using namespace plataforma::ui;
+
+    // What was half done is undone before anything else.
+    const EmAndamento andamento;
+
+    // an action the server could not serve (it did not answer in time, its connection was lost or
+    // refused) that left nothing written (a save's unit rolled back), or a save whose end is known or
+    // told once the server answers: the user reads the error and goes on with the screen, whose
+    // session stays open
+    const auto* silencio = dynamic_cast<const plataforma::db::ServidorIndisponivel*>(erro);
+    const bool continua = silencio && (silencio->nadaGravado() || silencio->duvida());
+
+    const ErroRegistrado r = registrarOcorrencia(PSE, PRC, erro, continua);
+    g_gravando = false;  // from here on the database's answer records a kept error, whatever box stands
+    if (continua) voltarATela(caixaDoSilencio(*silencio, r.dados, r.registrado), silencio->duvida(), r.dados, r.registrado);
+    if (!r.registrado) {
+        // a server that did not answer, or took no connection, is named as such (it never answered the
+        // report either)
+        mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(r.dados, silencio->motivo())
+                          : MENSAGEM_ERRO_NAO_REGISTRADO_1(r.dados),
                  OK_SOMENTE | CRITICO, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
-        mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO,
+        mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_2(r.dados), OK_SOMENTE | CRITICO,
                  QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
         plataforma::sistema::encerrarPrograma();
     }
-    g_gravando = false;
-
-    const QString dados =
-        QString::number(nrErro) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
-    if (continua) voltarATela(caixaDoSilencio(*silencio, dados, true), silencio->duvida(), dados, true);
+    const QString& dados = r.dados;
     mensagem(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + dados + QString(51, QLatin1Char('#')) +
                  QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) + QString(10, QLatin1Char('!')) +
                  QString(39, QLatin1Char('?')) + QStringLiteral("!"),
@@ -541,18 +595,37 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     plataforma::sistema::encerrarPrograma();
 }
 
+std::function<void(plataforma::db::DestinoGravacao)> REGISTRAR_ERRO_EM_DUVIDA(
+    const QString& PSE, const QString& PRC, const plataforma::db::ServidorSemResposta& erro)
+{
+    using namespace plataforma::ui;
+    // the report's own record in doubt is followed by the report itself
+    if (g_emAndamento) return {};
+    ErroRegistrado r;
+    {
+        const EmAndamento andamento;
+        r = registrarOcorrencia(PSE, PRC, &erro, true);
+    }
+    mensagem(MENSAGEM_GRAVACAO_EM_ESPERA(erro.motivo(), r.dados, r.registrado), OK_SOMENTE | EXCLAMACAO,
+             QStringLiteral("ATENÇÃO"));
+    return [r](plataforma::db::DestinoGravacao destino) {
+        mensagem(MENSAGEM_DESTINO_GRAVACAO(destino, r.dados, r.registrado),
+                 OK_SOMENTE | (destino == plataforma::db::DestinoGravacao::Gravada ? INFORMACAO : EXCLAMACAO),
+                 QStringLiteral("ATENÇÃO"));
+    };
+}
+
 QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados, const QString& motivo)
 {
     return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -") + dados +
            QStringLiteral(" - O ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (") + motivo + QStringLiteral(")");
 }
 
-QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado, bool deLeitura)
+QString MENSAGEM_ACAO_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado)
 {
-    const QString leitura = (deLeitura ? QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (")
-                                       : QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FOI INTERROMPIDA (")) +
-                            motivo +
-                            QStringLiteral("). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO");
+    const QString leitura =
+        QStringLiteral("A AÇÃO FOI INTERROMPIDA (") + motivo +
+        QStringLiteral("). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO");
     if (registrado)
         return leitura + QStringLiteral(". O ERRO -NR >> ") + dados + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
     return leitura + QStringLiteral(" QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -") + dados +
@@ -578,6 +651,32 @@ QString MENSAGEM_GRAVACAO_EM_DUVIDA(const QString& motivo, const QString& dados,
         referenciaDoErro(dados, registrado);
     if (registrado) return duvida + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
     return duvida + QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+}
+
+QString MENSAGEM_GRAVACAO_EM_ESPERA(const QString& motivo, const QString& dados, bool registrado)
+{
+    const QString espera =
+        QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (") + motivo +
+        QStringLiteral("). AINDA NÃO SE SABE SE ELA FOI FEITA: A TELA AGUARDA A RESPOSTA DO SERVIDOR, SEM GRAVAR DE "
+                       "NOVO, E MOSTRARÁ O QUE FOI GRAVADO. O ") +
+        referenciaDoErro(dados, registrado);
+    if (registrado) return espera + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
+    return espera + QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+}
+
+QString MENSAGEM_GRAVACAO_PERDIDA(const QString& motivo, plataforma::db::DestinoGravacao destino, const QString& dados,
+                                  bool registrado)
+{
+    const QString parte = destino == plataforma::db::DestinoGravacao::EmParte
+                              ? QStringLiteral("ELA FOI FEITA SÓ EM PARTE")
+                              : QStringLiteral("NÃO SE SABE SE ELA FOI FEITA");
+    const QString perdida = QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (") + motivo +
+                            QStringLiteral("): ") + parte +
+                            QStringLiteral(". A TELA CONTINUA ABERTA: CONFIRA O QUE FOI GRAVADO ANTES DE FAZER A AÇÃO "
+                                           "DE NOVO. O ") +
+                            referenciaDoErro(dados, registrado);
+    if (registrado) return perdida + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
+    return perdida + QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
 }
 
 QString MENSAGEM_DESTINO_GRAVACAO(plataforma::db::DestinoGravacao destino, const QString& dados, bool registrado)

@@ -2,23 +2,27 @@
 // The error report in which every runtime error of a screen procedure ends: it counts the error
 // in the error log (MERIDANO_ERRO, one row per open error code, and MERIDANO_ERRO_RELDETALHE,
 // one row per occurrence), closes the user's session row outside the start-up phase, shows the
-// two critical messages and ends the program. A read or a save the server did not answer within
-// the setting, that left nothing written (plataforma::db::ServidorSemResposta::nadaGravado: a read
-// outside a unit of work, a statement of a unit before its commit), is an error the user comes back
-// from: it is counted (or kept) alike, the session row stays open (the next login is not refused),
-// one box (MENSAGEM_LEITURA_INTERROMPIDA) says what became of the read or the save and of its error
-// and that the screen stays open, and the action ends there (plataforma::AcaoInterrompida) with the
-// program going on. A save the server may still carry out (ServidorSemResposta::duvida: a commit
-// given up on) goes the same way, its box saying that whether it was written is not known yet
-// (MENSAGEM_GRAVACAO_EM_DUVIDA); once the server answers, another box tells what became of it
-// (MENSAGEM_DESTINO_GRAVACAO).
+// two critical messages and ends the program. An action the database server could not serve
+// (plataforma::db::ServidorIndisponivel: the server did not answer within the setting, or the
+// connection to it was lost or refused) that left nothing written (nadaGravado: a read outside a
+// unit of work, a statement of a unit before its commit, an open that found no server) is an error
+// the user comes back from: it is counted (or kept) alike, the session row stays open (the next
+// login is not refused), one box (MENSAGEM_ACAO_INTERROMPIDA) says what became of the action and of
+// its error and that the screen stays open, and the action ends there (plataforma::AcaoInterrompida)
+// with the program going on. A save whose end is known already (its session lost under its commit:
+// MENSAGEM_GRAVACAO_PERDIDA) goes the same way. A save the server may still carry out inside an
+// action is not reported here: REGISTRAR_ERRO_EM_DUVIDA records it and tells the user while the
+// action waits for the server's answer.
 
 #include "platform/erro.h"
 
 #include <QString>
 
+#include <functional>
+
 namespace plataforma::db {
 enum class DestinoGravacao;
+class ServidorSemResposta;
 }
 
 namespace core {
@@ -34,6 +38,16 @@ namespace core {
 // every later report first records the errors kept (REGISTRAR_ERROS_GUARDADOS).
 [[noreturn]] void REGISTRAR_ERRO(const QString& PSE, const QString& PRC,
                                  const plataforma::ErroExecucao* erro = nullptr);
+
+// A save the server did not answer within the setting inside a screen's action (a commit given up
+// on that it may still carry out; plataforma::ui::definirRelatorDuvida): the error is counted (or
+// kept) as REGISTRAR_ERRO counts it, the session row stays open, and one box
+// (MENSAGEM_GRAVACAO_EM_ESPERA) tells the user that whether it was done is not known yet and that the
+// screen waits for the server's answer. Answers what tells the user, once the server answered, what
+// became of the save (MENSAGEM_DESTINO_GRAVACAO); nothing while the report itself runs (its own
+// record in doubt is followed by the report).
+std::function<void(plataforma::db::DestinoGravacao)> REGISTRAR_ERRO_EM_DUVIDA(
+    const QString& PSE, const QString& PRC, const plataforma::db::ServidorSemResposta& erro);
 
 // Records the errors kept in ARQUIVO_ERROS_NAO_REGISTRADOS into the error log, oldest first, each
 // as the report records it, and takes the recorded ones out of the file (removed once empty).
@@ -55,20 +69,33 @@ int REGISTRAR_ERROS_GUARDADOS();
 bool TENTAR_ERROS_GUARDADOS();
 
 inline const QString ARQUIVO_ERROS_NAO_REGISTRADOS = QStringLiteral("erros_nao_registrados.log");
-// The first box names why: "SEM ACESSO AO BANCO DE DADOS" unless the server did not answer
-// (plataforma::db::ServidorSemResposta), whose own message it gives.
+// The first box names why: "SEM ACESSO AO BANCO DE DADOS" unless the server did not answer or took
+// no connection (plataforma::db::ServidorIndisponivel), whose own words it gives.
 QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados,
                                        const QString& motivo = QStringLiteral("SEM ACESSO AO BANCO DE DADOS"));
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados);
-// The one box of a read or a save that reached the timeout with nothing written (exclamation,
-// "ATENÇÃO"), in place of the two boxes of an error: "A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA
-// (<motivo>). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO" (a save: "A
-// GRAVAÇÃO NO BANCO DE DADOS FOI INTERROMPIDA (…"), then, the error recorded, ". O ERRO -NR >>
-// <nr> CODIGO <code> -<name> FOI REGISTRADO NO SISTEMA."; kept (`dados` "CODIGO <code> -<name>"),
-// " QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -<dados> FICOU GUARDADO NESTA ESTAÇÃO E
-// SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER."
-QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado,
-                                     bool leitura = true);
+// The one box of an action the server could not serve, with nothing written (exclamation,
+// "ATENÇÃO"), in place of the two boxes of an error: "A AÇÃO FOI INTERROMPIDA (<motivo>). NADA FOI
+// GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO", then, the error recorded, ". O
+// ERRO -NR >> <nr> CODIGO <code> -<name> FOI REGISTRADO NO SISTEMA."; kept (`dados` "CODIGO <code>
+// -<name>"), " QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -<dados> FICOU GUARDADO NESTA
+// ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER." The motivo names what the user can
+// act on: the server did not answer in the setting's seconds, the connection was lost, the server
+// took no connection in the setting's seconds.
+QString MENSAGEM_ACAO_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado);
+// The first box of a save the server did not answer within the setting inside an action, which then
+// waits for the server's answer (exclamation, "ATENÇÃO"): "A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM
+// RESPOSTA (<motivo>). AINDA NÃO SE SABE SE ELA FOI FEITA: A TELA AGUARDA A RESPOSTA DO SERVIDOR,
+// SEM GRAVAR DE NOVO, E MOSTRARÁ O QUE FOI GRAVADO. O ERRO -NR >> <dados> FOI REGISTRADO NO
+// SISTEMA." (kept: "… O ERRO -<dados> FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA
+// ASSIM QUE ELE RESPONDER.").
+QString MENSAGEM_GRAVACAO_EM_ESPERA(const QString& motivo, const QString& dados, bool registrado);
+// The one box of a save whose session was lost under its commit (exclamation, "ATENÇÃO"): "A
+// GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (<motivo>): NÃO SE SABE SE ELA FOI FEITA. A TELA
+// CONTINUA ABERTA: CONFIRA O QUE FOI GRAVADO ANTES DE FAZER A AÇÃO DE NOVO. O ERRO …" (a unit that
+// kept an earlier session's part: "… ELA FOI FEITA SÓ EM PARTE. …").
+QString MENSAGEM_GRAVACAO_PERDIDA(const QString& motivo, plataforma::db::DestinoGravacao destino, const QString& dados,
+                                  bool registrado);
 // The one box of a save given up on that the server may still carry out (exclamation, "ATENÇÃO"):
 // "A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (<motivo>). AINDA NÃO SE SABE SE ELA FOI FEITA:
 // O SISTEMA AVISARÁ ASSIM QUE O SERVIDOR RESPONDER. A TELA CONTINUA ABERTA: CONFIRA SE A GRAVAÇÃO

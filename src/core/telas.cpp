@@ -9,6 +9,8 @@
 #include "TelaPendente.h"
 #include "relatorio_erro.h"
 
+#include "platform/sistema.h"
+
 using plataforma::ui::Registro;
 
 namespace core {
@@ -151,6 +153,29 @@ void INSTALAR_RELATORIO_ERROS()
         };
         REGISTRAR_ERRO(rotulo("LBLPSE"), rotulo("LBLPRC"), &erro);
     });
+    plataforma::ui::definirRelatorDuvida(
+        [](plataforma::ui::Form* tela, const plataforma::db::ServidorSemResposta& erro) {
+            auto rotulo = [tela](const char* nome) {
+                return tela && tela->temControle(nome) ? tela->legenda(nome) : QString();
+            };
+            return REGISTRAR_ERRO_EM_DUVIDA(rotulo("LBLPSE"), rotulo("LBLPRC"), erro);
+        });
+}
+
+void ABRIR_ACESSO()
+{
+    for (;;) {
+        try {
+            Registro::telaPorNome("ABERTURA_SENHA").Show(true);
+            return;
+        } catch (const plataforma::AcaoInterrompida&) {
+            // the user was told why the window could not be loaded
+        }
+        if (plataforma::ui::mensagem(QString::fromUtf8(MSG_TENTAR_ABRIR_DE_NOVO),
+                                     plataforma::ui::SIM_NAO | plataforma::ui::EXCLAMACAO,
+                                     QStringLiteral("ATENÇÃO")) != plataforma::ui::RESP_SIM)
+            plataforma::sistema::encerrarPrograma();
+    }
 }
 
 void REGISTRAR_TELAS()

@@ -11,4 +11,13 @@ void REGISTRAR_TELAS();
 // LBLPSE and LBLPRC captions are passed where the screen has those labels.
 void INSTALAR_RELATORIO_ERROS();
 
+// Opens the login window, the program's first window, and runs the session inside its modal call.
+// A start the database server could not serve (its open or its first reads found no server, and the
+// user was told so in one box) asks whether to try again (MSG_TENTAR_ABRIR_DE_NOVO, yes or no): yes
+// opens the login window again, no ends the program.
+void ABRIR_ACESSO();
+inline constexpr const char* MSG_TENTAR_ABRIR_DE_NOVO =
+    "A TELA DE ACESSO DO SISTEMA MERIDANO NÃO PÔDE SER ABERTA SEM O SERVIDOR DE BANCO DE DADOS. DESEJA TENTAR DE "
+    "NOVO?";
+
 }  // namespace core

@@ -152,6 +152,43 @@ private:
     std::shared_ptr<Estado> estado_;
 };
 
+// The server could not serve the action: it did not answer within segundosSemResposta()
+// (ServidorSemResposta), or the connection to it was lost or refused (ConexaoPerdida: the server
+// killed, restarted or shutting down, the session killed, the server not taking connections). A
+// database error that keeps the server's own number; what the user's box says of it is motivo()
+// (the description, which the error log records, may add the server's own text).
+class ServidorIndisponivel : public ErroBanco {
+public:
+    ServidorIndisponivel(long numero, const QString& descricao, const QString& motivo, bool leitura, bool nadaGravado,
+                         std::shared_ptr<const GravacaoEmDuvida> duvida = {})
+        : ErroBanco(numero, descricao), motivo_(motivo), leitura_(leitura), nadaGravado_(nadaGravado),
+          duvida_(std::move(duvida))
+    {
+    }
+    // What happened, in the user's words: "O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 30
+    // SEGUNDOS", "A CONEXÃO COM O SERVIDOR DE BANCO DE DADOS FOI PERDIDA".
+    const QString& motivo() const { return motivo_; }
+    // Whether it came to a read outside any unit of work (a search, a lookup).
+    bool leitura() const { return leitura_; }
+    // Whether what was given up on left nothing written: a read outside a unit of work, or a
+    // statement of a unit before its commit (the unit rolled back; its sessions were given up, or
+    // lost, so the server rolled back what it had of it). The user may read the error and go on:
+    // the error report keeps the screen open. A commit, or a write outside a unit that is no row
+    // write on the window's thread, the server may still have done.
+    bool nadaGravado() const { return nadaGravado_; }
+    // A save the server may have carried out, given up on or lost on the window's thread: what
+    // became of it (told once known). Nothing when the error is of any other kind, or when the
+    // client's own wait ended the call (off the window's thread), which leaves its end unknown for
+    // good.
+    const std::shared_ptr<const GravacaoEmDuvida>& duvida() const { return duvida_; }
+
+private:
+    QString motivo_;
+    bool leitura_;
+    bool nadaGravado_;
+    std::shared_ptr<const GravacaoEmDuvida> duvida_;
+};
+
 // The server did not answer within segundosSemResposta() (frozen, or so busy it sends nothing):
 // a database error (2013, "Lost connection") whose description says so, for the user's box. A
 // statement given up on is stopped on the server (a save the server may still do is left to its
@@ -159,43 +196,66 @@ private:
 // not asked again until the program waits for the user: every statement and open on it meanwhile
 // fails at once with this error, so an action (and the error report after it) waits for a silent
 // server once. A server that answered the stop answers the rest of the action.
-class ServidorSemResposta : public ErroBanco {
+class ServidorSemResposta : public ServidorIndisponivel {
 public:
     explicit ServidorSemResposta(int segundos, bool leitura = false)
         : ServidorSemResposta(segundos, leitura, leitura)
     {
     }
     ServidorSemResposta(int segundos, bool leitura, bool nadaGravado)
-        : ErroBanco(2013, mensagemSemResposta(segundos)), segundos_(segundos), leitura_(leitura),
-          nadaGravado_(nadaGravado)
+        : ServidorIndisponivel(2013, mensagemSemResposta(segundos), mensagemSemResposta(segundos), leitura,
+                               nadaGravado),
+          segundos_(segundos)
     {
     }
     // A save given up on that the server may still carry out: its destino is told once it answers.
     ServidorSemResposta(int segundos, std::shared_ptr<const GravacaoEmDuvida> duvida)
-        : ErroBanco(2013, mensagemSemResposta(segundos)), segundos_(segundos), leitura_(false), nadaGravado_(false),
-          duvida_(std::move(duvida))
+        : ServidorIndisponivel(2013, mensagemSemResposta(segundos), mensagemSemResposta(segundos), false, false,
+                               std::move(duvida)),
+          segundos_(segundos)
     {
     }
     // How long the server was waited for.
     int segundosEsperados() const { return segundos_; }
-    // Whether it came to a read outside any unit of work (a search, a lookup).
-    bool leitura() const { return leitura_; }
-    // Whether what was given up on left nothing written: a read outside a unit of work, or a
-    // statement of a unit before its commit (the unit rolled back; its sessions were given up, so
-    // the server rolled back what it had of it). The user may read the error and go on: the error
-    // report keeps the screen open. A commit, or a write outside a unit that is no row write on the
-    // window's thread, the server may still do.
-    bool nadaGravado() const { return nadaGravado_; }
-    // A save the server may still carry out, given up on the window's thread: nothing when the
-    // error is of any other kind, or when the client's own wait ended the call (off the window's
-    // thread), which leaves its end unknown for good.
-    const std::shared_ptr<const GravacaoEmDuvida>& duvida() const { return duvida_; }
 
 private:
     int segundos_;
-    bool leitura_;
-    bool nadaGravado_;
-    std::shared_ptr<const GravacaoEmDuvida> duvida_;
+};
+
+// "A CONEXÃO COM O SERVIDOR DE BANCO DE DADOS FOI PERDIDA"; with `segundos`, a server that took
+// no connection for so long: "O SERVIDOR DE BANCO DE DADOS NÃO ACEITOU A CONEXÃO EM n SEGUNDOS".
+QString mensagemConexaoPerdida(int segundos = 0);
+
+// The connection to the server was lost (the server killed or restarted, the session killed from
+// elsewhere: client errors 2006, 2013, 2055, the server's 1927 and 1053), or the server took no
+// connection while the program tried for segundosSemResposta() (2002, 2003: not running, not yet
+// started again). The number is the client's or the server's own; the description adds the
+// server's own text to motivo(). The program opens its connection again once the server takes one
+// (Conexao::abrir and the check before a statement try for the setting's seconds, with the bar and
+// Cancelar). A read outside a unit, or a statement of a unit before its commit, left nothing
+// written (the server keeps nothing of a transaction whose session it lost); a commit lost with its
+// session is a save whose end is not known (duvida(), Desconhecido).
+class ConexaoPerdida : public ServidorIndisponivel {
+public:
+    ConexaoPerdida(long numero, const QString& textoDoServidor, bool leitura, bool nadaGravado,
+                   std::shared_ptr<const GravacaoEmDuvida> duvida = {}, int segundos = 0)
+        : ServidorIndisponivel(numero,
+                               textoDoServidor.isEmpty()
+                                   ? mensagemConexaoPerdida(segundos)
+                                   : mensagemConexaoPerdida(segundos) + QStringLiteral(" (") + textoDoServidor +
+                                         QLatin1Char(')'),
+                               mensagemConexaoPerdida(segundos), leitura, nadaGravado, std::move(duvida)),
+          segundos_(segundos), textoDoServidor_(textoDoServidor)
+    {
+    }
+    // How long the program tried to open a connection (0: the connection was lost under a call).
+    int segundosTentados() const { return segundos_; }
+    // The client's or the server's own words.
+    const QString& textoDoServidor() const { return textoDoServidor_; }
+
+private:
+    int segundos_;
+    QString textoDoServidor_;
 };
 
 // The user stopped waiting for a server that had not answered (the bar's Cancelar, or Esc): the
@@ -210,8 +270,20 @@ public:
 // "A ESPERA PELO SERVIDOR DE BANCO DE DADOS FOI CANCELADA. NADA FOI GRAVADO. A TELA CONTINUA
 // ABERTA: A AÇÃO PODE SER FEITA DE NOVO."
 QString mensagemEsperaCancelada();
-// The bar's text: "O SERVIDOR DE BANCO DE DADOS AINDA NÃO RESPONDEU: n s".
-QString textoEspera(int segundos);
+// What a wait is waiting on, as a session of the program's own beside the wait finds the statement
+// on the server (its answer read every half second): nothing found (the server does not answer that
+// session either), another session holds what the statement needs (a row, a named lock, the table),
+// the server answers and the statement is still at work; or a connection the program tries to open
+// again (the server lost, not taking connections).
+enum class MotivoEspera { SemResposta, Bloqueio, Trabalhando, SemConexao };
+// The bar's text: "O SERVIDOR DE BANCO DE DADOS AINDA NÃO RESPONDEU: n s", "O REGISTRO ESTÁ EM USO
+// EM OUTRA ESTAÇÃO: AGUARDANDO A LIBERAÇÃO: n s", "O SERVIDOR DE BANCO DE DADOS RESPONDE E AINDA
+// ESTÁ TRABALHANDO: n s", "SEM CONEXÃO COM O SERVIDOR DE BANCO DE DADOS: TENTANDO CONECTAR DE NOVO:
+// n s".
+QString textoEspera(int segundos, MotivoEspera motivo = MotivoEspera::SemResposta);
+// What the bar says in place of Cancelar where giving up could leave the save done or not (a commit
+// or a write outside a unit, once sent): "SEM CANCELAR: A GRAVAÇÃO JÁ FOI ENVIADA AO SERVIDOR".
+QString textoSemCancelar();
 
 // How a statement the window's thread waits for is shown (src/platform/db_espera.h tells the
 // wait): the program's bar (db_barra.h) or a test's double. Everything runs on the window's
@@ -227,10 +299,16 @@ public:
     // Cancelar when `cancelar` is given (a wait whose giving up leaves nothing written), which
     // calls it.
     virtual void mostrar(const std::function<void()>& cancelar) = 0;
-    // The whole seconds it has waited, each second while the bar stands.
-    virtual void atualizar(int segundos) = 0;
+    // The whole seconds it has waited, and what it waits on, each second (and as soon as what it
+    // waits on is known) while the bar stands.
+    virtual void atualizar(int segundos, MotivoEspera motivo) = 0;
     // The wait is over: the server answered (`respondeu`), or the wait was given up.
     virtual void terminar(bool respondeu) = 0;
+    // A save the server may still carry out was given up on within an action (its first box told
+    // the user): the action waits for the server's answer, serving the program's windows, until
+    // `conhecido()` is true. The screen that asked takes no input meanwhile (its writing buttons
+    // wait) nor closes; its bar says why there is no Cancelar; the other windows go on.
+    virtual void aguardarDestino(const std::function<bool()>& conhecido) = 0;
 };
 // nullptr: none (the windows are served without a bar).
 void definirMostradorEspera(MostradorEspera* mostrador);
@@ -240,6 +318,30 @@ bool esperandoResposta();
 // timers, the work of an action's end) must not run while a statement waits: it hands the work
 // here, which runs it now when none waits, else at the next turn after the outermost wait.
 void depoisDaEspera(std::function<void()> trabalho);
+// A save the server did not answer within segundosSemResposta() on the window's thread (a commit, or
+// a write outside a unit that is no row write), inside a screen's action: the acompanhamento is told
+// first (the program's error report records the error and tells the user that whether it was done
+// is not known yet) and answers what to tell the user once the server answered, or nothing (inside
+// the report itself, or outside any action: the save then fails as ServidorSemResposta carrying
+// it). Told, the action waits where it stands for the server's answer (MostradorEspera::
+// aguardarDestino): a save done returns as one answered at once, and the action goes on to show what
+// it wrote; any other end is told, and the action stops there (AcaoInterrompida) with the screen as
+// it stood. nullptr: none.
+using AcompanhamentoDuvida = std::function<std::function<void(DestinoGravacao)>(const ServidorSemResposta& erro)>;
+void definirAcompanhamentoDuvida(AcompanhamentoDuvida acompanhamento);
+
+// Inside one, on this thread, a save the server may still carry out offers Cancelar while it waits
+// too: pressing it gives the wait up as the wait's end does (ServidorSemResposta with the save in
+// doubt). The error report's own record waits so: its error is kept at the workstation meanwhile and
+// followed until the server tells what became of the record.
+class EsperaDesistivel {
+public:
+    EsperaDesistivel();
+    ~EsperaDesistivel();
+    EsperaDesistivel(const EsperaDesistivel&) = delete;
+    EsperaDesistivel& operator=(const EsperaDesistivel&) = delete;
+};
+
 // Whether the window's thread's calls to the server are sent from a thread beside it (true, the
 // default) or by the window's thread itself, as a bare client sends them (a benchmark's floor).
 // Answers the setting it replaces.
@@ -399,6 +501,7 @@ private:
     std::shared_ptr<Estado> estado_;
     // The physical connection, checked after idling (`verificar`) as a statement on it needs.
     Fisica& fisica(bool verificar = true) const;
+    void executarEmLote(const QStringList& comandos) const;
 };
 
 // A unit of work: re-entrant; while one is open, the statements of every logical connection

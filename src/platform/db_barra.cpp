@@ -6,39 +6,75 @@
 #include "db.h"
 #include "presenca.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace plataforma::ui {
 
 namespace {
 
-constexpr int LARGURA = 560;  // pixels, where the window is as wide
-constexpr int ALTURA = 28;
+constexpr int MARGEM = 4, ESPACO = 6, CORRIDA = 60, LINHA = 22;
+// how far from the window's edges the strip keeps
+constexpr int BORDA = 2;
+// the seconds the strip's size is made for: three digits
+constexpr int SEGUNDOS_MAXIMOS = 999;
 
-// The strip: a running bar, the text and Cancelar.
+// What the strip says while a save given up on awaits the server's answer.
+QString textoAguardandoGravacao(int segundos)
+{
+    return QStringLiteral("A GRAVAÇÃO AGUARDA A RESPOSTA DO SERVIDOR DE BANCO DE DADOS: %1 s").arg(segundos);
+}
+
+QStringList textosComSegundos(int segundos)
+{
+    return {db::textoEspera(segundos, db::MotivoEspera::SemResposta),
+            db::textoEspera(segundos, db::MotivoEspera::Bloqueio),
+            db::textoEspera(segundos, db::MotivoEspera::Trabalhando),
+            db::textoEspera(segundos, db::MotivoEspera::SemConexao), textoAguardandoGravacao(segundos)};
+}
+
+// The strip: its words, a running bar, and Cancelar or the words of why there is none.
 class Faixa : public QWidget {
 public:
     explicit Faixa(QWidget* janela) : QWidget(janela)
     {
         setObjectName(QStringLiteral("FRAESPERA"));
         setAutoFillBackground(true);
+        if (janela) setFont(janela->font());
         barra = new QProgressBar(this);
         barra->setRange(0, 0);  // how long the server takes is not known
         barra->setTextVisible(false);
         texto = new QLabel(this);
+        texto->setObjectName(QStringLiteral("LBLESPERA"));
         texto->setWordWrap(true);
         texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         botao = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -46,44 +82,180 @@ public:
         botao->setAutoDefault(false);
         // the screen's focus stays where it was: no box is left (and told so) for the button
         botao->setFocusPolicy(Qt::NoFocus);
+        semCancelar = new QLabel(db::textoSemCancelar(), this);
+        semCancelar->setObjectName(QStringLiteral("LBLSEMCANCELAR"));
+        semCancelar->setWordWrap(true);
+        semCancelar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setCursor(Qt::ArrowCursor);
     }
 
-    // Over the foot of the window, at its right end: the bar, the text and Cancelar on one row
-    // where the text fits there, else the text over the whole width, on the lines it needs, and the
-    // bar and Cancelar under it.
-    void dispor()
+    // Cancelar, or the words of why there is none.
+    void comCancelar(bool cancelar)
     {
-        constexpr int MARGEM = 4, ESPACO = 6, BARRA = 110;
-        const QRect area = parentWidget()->rect();
-        const int largura = std::min(LARGURA, std::max(200, area.width() - 4));
-        const int botaoL = botao->isHidden() ? 0 : botao->sizeHint().width();
-        const int linha = std::max(22, botao->sizeHint().height());
-        const QFontMetrics fm(texto->font());
-        const int textoL = largura - 2 * MARGEM - BARRA - ESPACO - (botaoL ? botaoL + ESPACO : 0);
-        int altura = std::max(ALTURA, linha + 4);
-        if (fm.horizontalAdvance(texto->text()) + 2 <= textoL) {
-            const int y = (altura - linha) / 2;
-            barra->setGeometry(MARGEM, y, BARRA, linha);
-            texto->setGeometry(MARGEM + BARRA + ESPACO, 0, textoL, altura);
-            if (botaoL) botao->setGeometry(largura - MARGEM - botaoL, y, botaoL, linha);
-        } else {
-            const int larguraTexto = largura - 2 * MARGEM;
-            const int alturaTexto =
-                fm.boundingRect(QRect(0, 0, larguraTexto, 1000), Qt::TextWordWrap, texto->text()).height() + 2;
-            texto->setGeometry(MARGEM, MARGEM, larguraTexto, alturaTexto);
-            const int y = MARGEM + alturaTexto + 2;
-            barra->setGeometry(MARGEM, y, largura - 2 * MARGEM - (botaoL ? botaoL + ESPACO : 0), linha);
-            if (botaoL) botao->setGeometry(largura - MARGEM - botaoL, y, botaoL, linha);
-            altura = y + linha + MARGEM;
+        botao->setVisible(cancelar);
+        semCancelar->setVisible(!cancelar);
+    }
+
+    // The shape for a window `largura` wide: its words, the running bar, and Cancelar (or the words of
+    // why there is none) on one row where the window is wide enough, else the words over the whole
+    // width on the lines they need, with the bar and the button under them. One size for every text
+    // the strip may show, so it never grows as they change.
+    struct Forma {
+        QSize tamanho;
+        QRect texto, corrida, botao, semCancelar;
+    };
+    Forma forma(int largura) const
+    {
+        const QFontMetrics fm(font());
+        int maior = 0;
+        for (const QString& t : textosComSegundos(SEGUNDOS_MAXIMOS)) maior = std::max(maior, fm.horizontalAdvance(t) + 2);
+        const int razao = fm.horizontalAdvance(db::textoSemCancelar()) + 2;
+        const int lado = std::max(botao->sizeHint().width(), razao);
+        const int linha = std::max({LINHA, botao->sizeHint().height(), fm.height() + 4});
+        Forma f;
+        const int umaLinha = 2 * MARGEM + CORRIDA + ESPACO + maior + ESPACO + lado;
+        if (umaLinha <= largura) {
+            f.tamanho = QSize(umaLinha, linha + 2 * MARGEM);
+            f.corrida = QRect(MARGEM, MARGEM, CORRIDA, linha);
+            f.texto = QRect(MARGEM + CORRIDA + ESPACO, MARGEM, maior, linha);
+            f.botao = QRect(umaLinha - MARGEM - botao->sizeHint().width(), MARGEM, botao->sizeHint().width(), linha);
+            f.semCancelar = QRect(umaLinha - MARGEM - lado, MARGEM, lado, linha);
+            return f;
         }
-        setGeometry(area.right() - largura - 1, area.bottom() - altura - 1, largura, altura);
+        const int w = std::max(120, std::min(largura, std::max(maior, CORRIDA + ESPACO + lado) + 2 * MARGEM));
+        const int tw = w - 2 * MARGEM;
+        int th = 0;
+        for (const QString& t : textosComSegundos(SEGUNDOS_MAXIMOS))
+            th = std::max(th, fm.boundingRect(QRect(0, 0, tw, 10000), Qt::TextWordWrap, t).height() + 2);
+        const int ladoW = std::max(40, std::min(lado, tw - CORRIDA - ESPACO));
+        const int rh =
+            std::max(linha, fm.boundingRect(QRect(0, 0, ladoW, 10000), Qt::TextWordWrap, db::textoSemCancelar()).height() + 2);
+        f.texto = QRect(MARGEM, MARGEM, tw, th);
+        const int y = MARGEM + th + 2;
+        f.corrida = QRect(MARGEM, y + (rh - linha) / 2, std::max(20, tw - ladoW - ESPACO), linha);
+        const int bl = std::min(botao->sizeHint().width(), ladoW);
+        f.botao = QRect(w - MARGEM - bl, y + (rh - linha) / 2, bl, linha);
+        f.semCancelar = QRect(w - MARGEM - ladoW, y, ladoW, rh);
+        f.tamanho = QSize(w, y + rh + MARGEM);
+        return f;
+    }
+
+    void dispor(const Forma& f)
+    {
+        resize(f.tamanho);
+        texto->setGeometry(f.texto);
+        barra->setGeometry(f.corrida);
+        botao->setGeometry(f.botao);
+        semCancelar->setGeometry(f.semCancelar);
     }
 
     QProgressBar* barra;
     QLabel* texto;
     QPushButton* botao;
+    QLabel* semCancelar;
 };
+
+// A control whose inside is its own (a text box, a grid, a combo) rather than other controls.
+bool folha(const QWidget& w)
+{
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
+           qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractScrollArea*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QCalendarWidget*>(&w) ||
+           qobject_cast<const QMenuBar*>(&w) || qobject_cast<const QTabBar*>(&w) ||
+           qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
+           qobject_cast<const QProgressBar*>(&w);
+}
+
+// What the strip may not cover: a visible control, or the edge of a frame it would stand across (it
+// may stand wholly inside a frame's room, or wholly off it).
+struct Obstaculos {
+    std::vector<QRect> controles;
+    std::vector<std::pair<QRect, QRect>> molduras;  // the frame, and its room inside
+
+    bool livre(const QRect& r) const
+    {
+        for (const QRect& c : controles)
+            if (c.intersects(r)) return false;
+        for (const auto& [moldura, dentro] : molduras)
+            if (moldura.intersects(r) && !dentro.contains(r)) return false;
+        return true;
+    }
+};
+
+void juntarObstaculos(const QWidget& janela, const QWidget& c, Obstaculos& o)
+{
+    for (QObject* filho : c.children()) {
+        auto* w = qobject_cast<QWidget*>(filho);
+        if (!w || w->isWindow() || !w->isVisibleTo(&janela) || w->objectName() == QLatin1String("FRAESPERA")) continue;
+        const QRect r(w->mapTo(&janela, QPoint(0, 0)), w->size());
+        if (folha(*w)) {
+            o.controles.push_back(r);
+            continue;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            const QRect dentro = g->contentsRect();
+            o.molduras.push_back({r, QRect(w->mapTo(&janela, dentro.topLeft()), dentro.size())});
+        } else if (auto* a = qobject_cast<QTabWidget*>(w)) {
+            if (QWidget* pagina = a->currentWidget())
+                o.molduras.push_back({r, QRect(pagina->mapTo(&janela, QPoint(0, 0)), pagina->size())});
+            else o.controles.push_back(r);
+        } else if (auto* q = qobject_cast<QFrame*>(w); q && q->frameShape() != QFrame::NoFrame) {
+            const QRect dentro = q->contentsRect();
+            o.molduras.push_back({r, QRect(w->mapTo(&janela, dentro.topLeft()), dentro.size())});
+        }
+        juntarObstaculos(janela, *w, o);
+    }
+}
+
+// The first free place of the window for a strip of `tamanho`: from the window's foot up, from its
+// right leftwards.
+std::optional<QRect> lugarLivre(const QWidget& janela, QSize tamanho)
+{
+    Obstaculos o;
+    juntarObstaculos(janela, janela, o);
+    const QRect area = janela.rect().adjusted(BORDA, BORDA, -BORDA, -BORDA);
+    if (tamanho.width() > area.width() || tamanho.height() > area.height()) return std::nullopt;
+    for (int y = area.bottom() - tamanho.height() + 1; y >= area.top(); y -= 2) {
+        for (int x = area.right() - tamanho.width() + 1; x >= area.left();) {
+            const QRect r(QPoint(x, y), tamanho);
+            // past the control in the way at once
+            int proximo = x - 2;
+            bool livre = true;
+            for (const QRect& c : o.controles)
+                if (c.intersects(r)) {
+                    livre = false;
+                    proximo = std::min(proximo, c.left() - tamanho.width());
+                }
+            if (livre && o.livre(r)) return r;
+            x = proximo;
+        }
+    }
+    return std::nullopt;
+}
+
+// The place of a strip of `tamanho` on the window: inside, where it covers nothing, else just outside
+// it (under the window, or over it when the screen has no room under it), in the window's coordinates.
+LugarBarra lugarPara(const QWidget& janela, QSize tamanho)
+{
+    LugarBarra l;
+    if (const std::optional<QRect> r = lugarLivre(janela, tamanho)) {
+        l.area = *r;
+        return l;
+    }
+    l.dentro = false;
+    const QRect moldura = janela.frameGeometry();
+    const QPoint origem = janela.mapToGlobal(QPoint(0, 0));
+    const QScreen* tela = janela.screen();
+    const QRect disponivel = tela ? tela->availableGeometry() : QRect(0, 0, 100000, 100000);
+    QPoint global(moldura.left(), moldura.bottom() + 1);
+    if (global.y() + tamanho.height() > disponivel.bottom() + 1) {
+        global.setY(moldura.top() - tamanho.height());
+        if (global.y() < disponivel.top()) global.setY(disponivel.bottom() + 1 - tamanho.height());
+    }
+    global.setX(std::clamp(global.x(), disponivel.left(), std::max(disponivel.left(), disponivel.right() + 1 - tamanho.width())));
+    l.area = QRect(global - origem, tamanho);
+    return l;
+}
 
 // The window the statement was asked from: the modal screen in front, else the active window.
 QWidget* janelaQuePediu()
@@ -93,8 +265,27 @@ QWidget* janelaQuePediu()
     if (QWidget* w = QApplication::focusWidget()) return w->window();
     QWidget* ultima = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)) ultima = w;
+        if (w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) &&
+            w->objectName() != QLatin1String("FRAESPERA"))
+            ultima = w;
     return ultima;
+}
+
+// The strip made, shaped and placed on `janela` (inside it, or as a window of its own just outside).
+Faixa* novaFaixa(QWidget* janela)
+{
+    auto* faixa = new Faixa(janela);
+    const Faixa::Forma f = faixa->forma(std::max(200, janela->width() - 2 * BORDA));
+    faixa->dispor(f);
+    const LugarBarra l = lugarPara(*janela, f.tamanho);
+    if (!l.dentro) {
+        faixa->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        faixa->setAttribute(Qt::WA_ShowWithoutActivating);
+        faixa->move(janela->mapToGlobal(l.area.topLeft()));
+    } else {
+        faixa->move(l.area.topLeft());
+    }
+    return faixa;
 }
 
 bool entradaDoUsuario(QEvent::Type t)
@@ -129,6 +320,81 @@ bool entradaDoUsuario(QEvent::Type t)
     }
 }
 
+// The user's input the idle exit counts (presenca.h), eaten before its watch sees it.
+bool presente(const QEvent* e)
+{
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the event goes to the strip: a widget of it, or the mouse over it in its window.
+bool naFaixa(const Faixa* faixa, QObject* alvo, QEvent* e)
+{
+    if (!faixa) return false;
+    if (alvo->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(alvo);
+        return w == faixa || faixa->isAncestorOf(w);
+    }
+    if (!alvo->isWindowType()) return false;
+    auto* janela = static_cast<QWindow*>(alvo);
+    if (!faixa->window()->windowHandle() || faixa->window()->windowHandle() != janela) return false;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            const QRect r(faixa->mapTo(faixa->window(), QPoint(0, 0)), faixa->size());
+            return r.contains(p);
+        }
+        default:
+            return false;
+    }
+}
+
+bool fechamentoDeJanela(QObject* alvo, QEvent* e)
+{
+    return e->type() == QEvent::Close && e->spontaneous() &&
+           (alvo->isWindowType() || (alvo->isWidgetType() && static_cast<QWidget*>(alvo)->isWindow()));
+}
+
+// While a save given up on awaits the server's answer: the screen that asked takes no input and does
+// not close; the other windows go on.
+class Retencao : public QObject {
+public:
+    explicit Retencao(QWidget* janela) : janela_(janela) { QCoreApplication::instance()->installEventFilter(this); }
+    ~Retencao() override
+    {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (!janela_) return false;
+        const bool daJanela = (alvo->isWidgetType() && static_cast<QWidget*>(alvo)->window() == janela_) ||
+                              (alvo->isWindowType() && janela_->windowHandle() == alvo);
+        if (!daJanela) return false;
+        if (fechamentoDeJanela(alvo, e)) {
+            e->ignore();
+            return true;
+        }
+        return entradaDoUsuario(e->type());
+    }
+
+private:
+    QPointer<QWidget> janela_;
+};
+
 class Barra : public QObject, public db::MostradorEspera {
 public:
     void comecar() override
@@ -144,21 +410,21 @@ public:
         if (!janela) return;
         dona_ = ativa_;
         cancelar_ = cancelar;
-        faixa_ = new Faixa(janela);
-        faixa_->botao->setVisible(static_cast<bool>(cancelar));
+        faixa_ = novaFaixa(janela);
+        faixa_->comCancelar(static_cast<bool>(cancelar));
         QObject::connect(faixa_->botao, &QPushButton::clicked, faixa_, [this] { pedirCancelar(); });
-        atualizar(0);
+        atualizar(0, db::MotivoEspera::SemResposta);
         faixa_->show();
         faixa_->raise();
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);  // working, and answering the user
         cursor_ = true;
     }
 
-    void atualizar(int segundos) override
+    void atualizar(int segundos, db::MotivoEspera motivo) override
     {
         if (!faixa_) return;
-        faixa_->texto->setText(db::textoEspera(segundos));
-        faixa_->dispor();
+        const QString t = db::textoEspera(segundos, motivo);
+        if (faixa_->texto->text() != t) faixa_->texto->setText(t);
     }
 
     void terminar(bool) override
@@ -176,68 +442,68 @@ public:
         if (--ativa_ == 0 && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
     }
 
+    void aguardarDestino(const std::function<bool()>& conhecido) override
+    {
+        QWidget* janela = qobject_cast<QApplication*>(QCoreApplication::instance()) ? janelaQuePediu() : nullptr;
+        QPointer<QWidget> guardada = janela;
+        std::vector<QPointer<QWidget>> desligados;
+        QPointer<Faixa> faixa;
+        std::optional<Retencao> retencao;
+        if (janela) {
+            // its controls wait (its writing buttons among them), greyed, until the answer
+            for (QObject* o : janela->children())
+                if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isEnabled()) {
+                    w->setEnabled(false);
+                    desligados.emplace_back(w);
+                }
+            faixa = novaFaixa(janela);
+            faixa->comCancelar(false);
+            faixa->texto->setText(textoAguardandoGravacao(0));
+            faixa->show();
+            faixa->raise();
+            retencao.emplace(janela);
+        }
+        QElapsedTimer desde;
+        desde.start();
+        QEventLoop laco;
+        QTimer relogio;
+        relogio.setInterval(100);
+        QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
+            if (conhecido()) {
+                laco.quit();
+                return;
+            }
+            if (faixa) faixa->texto->setText(textoAguardandoGravacao(static_cast<int>(desde.elapsed() / 1000)));
+        });
+        relogio.start();
+        if (!conhecido()) laco.exec();
+        relogio.stop();
+        retencao.reset();
+        delete faixa;
+        for (const QPointer<QWidget>& w : desligados)
+            if (w) w->setEnabled(true);
+    }
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override
     {
         if (ativa_ == 0) return false;
         if (e->type() == QEvent::Close) {
             // a window's close box waits for the answer as the rest does
-            if (e->spontaneous() &&
-                (alvo->isWindowType() || (alvo->isWidgetType() && static_cast<QWidget*>(alvo)->isWindow()))) {
+            if (fechamentoDeJanela(alvo, e)) {
                 e->ignore();
                 return true;
             }
             return false;
         }
         if (!entradaDoUsuario(e->type())) return false;
-        if (naFaixa(alvo, e)) return false;
+        if (naFaixa(faixa_, alvo, e)) return false;
         if (e->spontaneous() && alvo->isWindowType() && presente(e)) registrarEntrada();
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) pedirCancelar();
         return true;
     }
 
 private:
-    // The user's input the idle exit counts (presenca.h), eaten here before its watch sees it.
-    static bool presente(const QEvent* e)
-    {
-        switch (e->type()) {
-            case QEvent::KeyPress:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-                return true;
-            default:
-                return false;
-        }
-    }
-
-    // Whether the event goes to the strip: a widget of it, or the mouse over it in its window.
-    bool naFaixa(QObject* alvo, QEvent* e) const
-    {
-        if (!faixa_) return false;
-        if (alvo->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(alvo);
-            return w == faixa_ || faixa_->isAncestorOf(w);
-        }
-        if (!alvo->isWindowType()) return false;
-        auto* janela = static_cast<QWindow*>(alvo);
-        if (!faixa_->window()->windowHandle() || faixa_->window()->windowHandle() != janela) return false;
-        switch (e->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove: {
-                const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-                const QRect r(faixa_->mapTo(faixa_->window(), QPoint(0, 0)), faixa_->size());
-                return r.contains(p);
-            }
-            default:
-                return false;
-        }
-    }
-
     void pedirCancelar()
     {
         if (!cancelar_) return;
@@ -260,6 +526,21 @@ db::MostradorEspera& barraEspera()
 {
     static Barra barra;
     return barra;
+}
+
+LugarBarra lugarDaBarraEspera(const QWidget& janela)
+{
+    Faixa modelo(nullptr);
+    modelo.setFont(janela.font());
+    const Faixa::Forma f = modelo.forma(std::max(200, janela.width() - 2 * BORDA));
+    LugarBarra l = lugarPara(janela, f.tamanho);
+    l.texto = f.texto;
+    return l;
+}
+
+QStringList textosDaBarraEspera()
+{
+    return textosComSegundos(SEGUNDOS_MAXIMOS);
 }
 
 }  // namespace plataforma::ui

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace plataforma::db {
 
@@ -146,7 +147,7 @@ QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores, Apo
                         ? pedirGravacao(f, f.segundos, exec,
                                         [q](bool ok) { return destinoDe(ok, ok ? QSqlError() : q->lastError()); })
                         : pedir(f, f.segundos, aposta, exec);
-    if (!ok) lancar(q->lastError(), &f, nullptr, &tempo);
+    if (!ok) lancar(q->lastError(), &f, nullptr, &tempo, aposta);
     return std::move(*q);
 }
 
@@ -302,7 +303,17 @@ long long Conexao::executar(const QString& sql, const Parametros& valores) const
     const Espera espera;
     Fisica& f = fisica();
     participar(estado_->fisica);
-    QSqlQuery q = preparar(f, sql, valores, apostaDe(true));
+    std::optional<QSqlQuery> feita;
+    try {
+        feita.emplace(preparar(f, sql, valores, apostaDe(true)));
+    } catch (const ServidorSemResposta& e) {
+        // a write outside a unit that the server may still do (a table made), in a screen's action:
+        // the action waits for the server's word, and goes on once it was done
+        if (UnidadeTrabalho::aberta() || !acompanharNoLugar(e)) throw;
+        ++t_gravacoes;
+        return 0;
+    }
+    QSqlQuery& q = *feita;
     if (!UnidadeTrabalho::aberta()) ++t_gravacoes;
     QVariant id = q.lastInsertId();
     if (id.isValid() && id.toLongLong() != 0) estado_->ultimoId = id.toLongLong();
@@ -323,6 +334,18 @@ void Conexao::executarScript(const QString& script) const
 void Conexao::executarLote(const QStringList& comandos) const
 {
     if (comandos.isEmpty()) return;
+    try {
+        executarEmLote(comandos);
+    } catch (const ServidorSemResposta& e) {
+        // a batch outside a unit that the server may still carry out, in a screen's action: the
+        // action waits for the server's word, and goes on once it was done
+        if (UnidadeTrabalho::aberta() || !acompanharNoLugar(e)) throw;
+        ++t_gravacoes;
+    }
+}
+
+void Conexao::executarEmLote(const QStringList& comandos) const
+{
     const Espera espera;
     Fisica& f = fisica();
     if (g_observador)
@@ -345,7 +368,7 @@ void Conexao::executarLote(const QStringList& comandos) const
                     if (ok) return unico ? DestinoGravacao::Gravada : DestinoGravacao::Desconhecido;
                     return destinoDe(false, q->lastError());
                 }))
-        lancar(q->lastError(), &f, nullptr, &tempo);
+        lancar(q->lastError(), &f, nullptr, &tempo, aposta);
     // each later statement's answer is waited for in turn
     for (tempo.reiniciar(); enviar([q] { return q->nextResult(); },
                                    [q](bool ok) {
@@ -356,7 +379,7 @@ void Conexao::executarLote(const QStringList& comandos) const
                                    });
          tempo.reiniciar()) {
     }
-    if (q->lastError().isValid()) lancar(q->lastError(), &f, nullptr, &tempo);
+    if (q->lastError().isValid()) lancar(q->lastError(), &f, nullptr, &tempo, aposta);
     if (!UnidadeTrabalho::aberta()) ++t_gravacoes;
 }
 

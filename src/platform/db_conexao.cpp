@@ -6,6 +6,9 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cstdio>
+#include <thread>
+
 #include <mysql.h>
 
 namespace plataforma::db {
@@ -25,6 +28,8 @@ namespace {
 // clock (db_espera.h): the client's own waits stand this much further, only so that a call the
 // program gave up on still ends by itself.
 constexpr int FOLGA_DO_CLIENTE = 10;
+// A server that refuses a connection (not running, starting again) is asked again this often.
+constexpr int MS_ENTRE_ABERTURAS = 100;
 
 struct Pool {
     // one per parameter set (a handful at most: looked along, no key text built per open)
@@ -55,9 +60,12 @@ void reabrirSeCaiu(Fisica& f)
             f.usada.restart();
             return;
         }
-        if (!erroDeConexao(q->lastError())) return;  // the statement itself will tell
+        const QSqlError e = q->lastError();
+        if (!erroDeConexao(e) && !sessaoPerdida(e.nativeErrorCode().toUInt())) return;  // the statement itself will tell
         f.perdida = true;
-        if (tempo.esgotado()) lancar(q->lastError(), &f, nullptr, &tempo);
+        if (tempo.esgotado()) lancar(e, &f, nullptr, &tempo);
+        // the server restarted, or ended the session: its other sessions of this program likely too
+        suspeitarDoServidor(f.parametros);
     }
     std::shared_ptr<Fisica> nova = conectar(f.parametros);
     f.soltar();
@@ -73,6 +81,16 @@ void reabrirSeCaiu(Fisica& f)
 }
 
 }  // namespace
+
+namespace interno {
+
+void suspeitarDoServidor(const ParametrosConexao& p)
+{
+    for (auto& f : t_pool.fisicas)
+        if (f->parametros.servidor == p.servidor) f->usada.invalidate();
+}
+
+}  // namespace interno
 
 void Fisica::soltar()
 {
@@ -145,6 +163,28 @@ bool conectarCliente(MYSQL* m, const ParametrosConexao& p, int segundos)
                               e.soquete.isEmpty() ? nullptr : e.soquete.constData(), 0) != nullptr;
 }
 
+TentativaAbertura abrirAteAceitar(const ParametrosConexao& p, int segundos,
+                                  const std::function<TentativaAbertura(const ParametrosConexao&, int)>& tentar,
+                                  const std::atomic<bool>* fim, std::atomic<int>* motivo)
+{
+    QElapsedTimer desde;
+    desde.start();
+    const qint64 prazo = segundos * 1000LL;
+    for (;;) {
+        // the handshake of a server that does not answer waits no longer than a statement would
+        const int resta = static_cast<int>((prazo - desde.elapsed() + 999) / 1000);
+        TentativaAbertura t = tentar(p, std::max(1, std::min(10, resta)));
+        if (t.aberta || !aberturaRecusada(t.erro) || t.esgotada) return t;
+        // refused at once: the server is not running, not yet started again, or shutting down
+        if (motivo) *motivo = static_cast<int>(MotivoEspera::SemConexao);
+        for (int i = 0; i < MS_ENTRE_ABERTURAS / 20; ++i) {
+            if ((fim && *fim) || desde.elapsed() >= prazo) return t;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if ((fim && *fim) || desde.elapsed() >= prazo) return t;
+    }
+}
+
 std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
 {
     exigirResposta(p);
@@ -156,17 +196,79 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     f->segundos = limite;
     f->ajudante = novoAjudante();
     const int folga = f->ajudante ? FOLGA_DO_CLIENTE : 0;
-    // the handshake of a server that does not answer waits no longer than a statement would
+    f->esperaDoCliente = limite + folga;
+    // The session is opened on the thread beside, trying again while the server takes no connection,
+    // for the setting's seconds: the bar says there is no connection yet, and Cancelar gives the
+    // open up. (The driver connection is made here, for the one server; a list of servers gives
+    // each its own, made here the same way, and `tentar` opens the one it is given.)
     const int handshake = std::min(10, limite);
     QSqlDatabase bd = driverPara(p, f->nome, handshake + folga, limite + folga);
-    f->esperaDoCliente = limite + folga;
     f->conexao = bd;
-    const Cronometro abertura(handshake);
-    if (!pedir(*f, handshake, Aposta::NadaGravado, [bd]() mutable { return bd.open(); })) {
-        QSqlError e = bd.lastError();
+    auto vigia = std::make_shared<Vigia>();
+    auto resultado = std::make_shared<TentativaAbertura>();
+    // the last refusal, for the error of an open the window's clock gave up while it was tried again
+    struct Recusa {
+        std::mutex m;
+        long numero = 0;
+        QString texto;
+    };
+    auto recusa = std::make_shared<Recusa>();
+    const bool leitura = t_lendo > 0 && t_unidade.profundidade == 0;
+    // a server that took no connection for the setting's seconds: the rest of the action (the error
+    // report's writes) does not wait for it again
+    const auto semConexao = [&](long numero, const QString& texto) {
+        std::fprintf(stderr, "TALVEXO18: the database server took no connection in %d s (%ld: %s)\n", limite, numero,
+                     texto.toLocal8Bit().constData());
+        marcarSemConexao(p, limite);
+        return ConexaoPerdida(numero, texto, leitura, true, {}, limite);
+    };
+    bool ok = false;
+    try {
+        ok = pedir(
+            *f, limite, Aposta::NadaGravado,
+            [p, limite, handshake, bd, vigia, resultado, recusa]() mutable {
+                *resultado = abrirAteAceitar(
+                    p, limite,
+                    [&bd, handshake, recusa](const ParametrosConexao&, int) {
+                        TentativaAbertura t;
+                        QElapsedTimer tempo;
+                        tempo.start();
+                        t.aberta = bd.open();
+                        if (t.aberta) return t;
+                        const QSqlError e = bd.lastError();
+                        t.erro = e.nativeErrorCode().toUInt();
+                        t.texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+                        t.esgotada = erroDeConexao(e) && tempo.elapsed() >= handshake * 1000LL - 250;
+                        const std::lock_guard<std::mutex> trava(recusa->m);
+                        recusa->numero = static_cast<long>(t.erro);
+                        recusa->texto = t.texto;
+                        return t;
+                    },
+                    &vigia->fim, &vigia->motivo);
+                return resultado->aberta;
+            },
+            vigia);
+    } catch (const ServidorSemResposta&) {
+        // the setting's seconds over while the server refused every try: it takes no connection
+        // (a server that took one and answered nothing did not answer)
+        if (static_cast<MotivoEspera>(vigia->motivo.load()) != MotivoEspera::SemConexao) throw;
+        const std::lock_guard<std::mutex> trava(recusa->m);
+        throw semConexao(recusa->numero ? recusa->numero : (p.servidor.contains(QLatin1Char('/')) ? 2002 : 2003),
+                         recusa->texto);
+    }
+    if (!ok) {
         bd = QSqlDatabase();
         f->soltar();
-        lancar(e, nullptr, &p, &abertura);
+        const TentativaAbertura& t = *resultado;
+        if (t.esgotada) {
+            // a server that takes the connection and answers nothing: asked no more in this action
+            std::fprintf(stderr, "TALVEXO18: the database server did not answer the open (%s)\n",
+                         t.texto.toLocal8Bit().constData());
+            marcarSemResposta(p, limite);
+            throw ServidorSemResposta(limite, leitura, true);
+        }
+        if (aberturaRecusada(t.erro)) throw semConexao(static_cast<long>(t.erro), t.texto);
+        throw ErroBanco(t.erro ? static_cast<long>(t.erro) : -2147467259, t.texto);
     }
     auto q = std::make_shared<QSqlQuery>(bd);
     // Each statement sees what others committed, as the program expects of a server
@@ -221,6 +323,8 @@ Conexao Conexao::falha(const QString& causa, const ErroExecucao* erro)
     c.estado_->causa = causa;
     if (const auto* silencio = dynamic_cast<const ServidorSemResposta*>(erro))
         c.estado_->semResposta = silencio->segundosEsperados();
+    else if (const auto* perdida = dynamic_cast<const ConexaoPerdida*>(erro))
+        c.estado_->perdida = std::make_shared<ConexaoPerdida>(*perdida);
     return c;
 }
 
@@ -240,6 +344,10 @@ Fisica& Conexao::fisica(bool verificar) const
     if (!estado_->fisica) {
         if (estado_->semResposta > 0)
             throw ServidorSemResposta(estado_->semResposta, t_lendo > 0 && t_unidade.profundidade == 0, true);
+        // the open found no server taking connections: nothing was sent, so nothing was written
+        if (const auto& perdida = estado_->perdida)
+            throw ConexaoPerdida(perdida->numero(), perdida->textoDoServidor(), t_lendo > 0 && t_unidade.profundidade == 0,
+                                 true, {}, perdida->segundosTentados());
         throw ErroExecucao(91, "Object variable or With block variable not set (the connection was not opened: " +
                                    estado_->causa + ")");
     }
@@ -250,7 +358,8 @@ Fisica& Conexao::fisica(bool verificar) const
     if (!verificar) return f;
     // a named lock this connection holds lives in its session: that session is never replaced
     if (estado_->bloqueios.empty()) reabrirSeCaiu(f);
-    if (f.perdida) throw ErroBanco(2006, "MySQL server has gone away");
+    // a lost session that held part of a unit or a named lock: nothing of this statement is sent
+    if (f.perdida) lancarPerdida(2006, QStringLiteral("MySQL server has gone away"), &f, Aposta::NadaGravado);
     f.usada.restart();
     return f;
 }

@@ -4,8 +4,10 @@
 // what became of them (GravacaoEmDuvida, db.h).
 
 #include "db_interno.h"
+#include "globais.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSqlDriver>
 #include <QTimer>
 
@@ -212,6 +214,93 @@ void encerrarDuvida(const GravacaoEmDuvida& duvida)
 {
     concluir(*duvida.estado());
 }
+
+std::shared_ptr<const GravacaoEmDuvida> duvidaConhecida(DestinoGravacao destino)
+{
+    auto estado = std::make_shared<GravacaoEmDuvida::Estado>();
+    estado->pendentes = 0;
+    estado->destino = destino;
+    return std::make_shared<const GravacaoEmDuvida>(estado);
+}
+
+namespace {
+
+AcompanhamentoDuvida g_acompanhamento;
+
+// What the action had in hand when it began to wait: the screens the user works in meanwhile share
+// these globals (a shared connection, its statement), and the action goes on with its own.
+struct GlobaisDaAcao {
+    Conexao conexao = G_CONEXAO;
+    bool aberta = G_CONEXAO_ABERTA;
+    QString sql = G_SQL;
+    Parametros valores = G_SQL_VALORES;
+    QString linha = G_LINHA, servidor = G_BANCO_SERVIDOR, usuario = G_BANCO_USUARIO, senha = G_BANCO_SENHA,
+            banco = G_BANCO_NOME;
+    Recordset consultas[5] = {G_CONSULTA, G_CONSULTA2, G_CONSULTA3, G_CONSULTA4, G_CONSULTA5};
+    QString codErro = G_COD_ERRO, procedimento = G_PROCEDIMENTO, ver = G_VER;
+    QString formAtual = G_FORM_ATUAL, contexto = G_CONTEXTO, contextoRecebido = G_CONTEXTO_RECEBIDO,
+            processo = G_PROCESSO, processoSalvo = G_PROCESSO_SALVO;
+    ~GlobaisDaAcao()
+    {
+        G_CONEXAO = conexao;
+        G_CONEXAO_ABERTA = aberta;
+        G_SQL = sql;
+        G_SQL_VALORES = valores;
+        G_LINHA = linha;
+        G_BANCO_SERVIDOR = servidor;
+        G_BANCO_USUARIO = usuario;
+        G_BANCO_SENHA = senha;
+        G_BANCO_NOME = banco;
+        G_CONSULTA = consultas[0];
+        G_CONSULTA2 = consultas[1];
+        G_CONSULTA3 = consultas[2];
+        G_CONSULTA4 = consultas[3];
+        G_CONSULTA5 = consultas[4];
+        G_COD_ERRO = codErro;
+        G_PROCEDIMENTO = procedimento;
+        G_VER = ver;
+        G_FORM_ATUAL = formAtual;
+        G_CONTEXTO = contexto;
+        G_CONTEXTO_RECEBIDO = contextoRecebido;
+        G_PROCESSO = processo;
+        G_PROCESSO_SALVO = processoSalvo;
+    }
+};
+
+}  // namespace
+
+bool acompanharNoLugar(const ServidorSemResposta& erro)
+{
+    const std::shared_ptr<const GravacaoEmDuvida>& duvida = erro.duvida();
+    if (!duvida || !g_acompanhamento || !naJanela()) return false;
+    const std::function<void(DestinoGravacao)> dizer = g_acompanhamento(erro);
+    if (!dizer) return false;
+    const auto conhecido = [duvida] { return duvida->destino() != DestinoGravacao::Pendente; };
+    {
+        const GlobaisDaAcao globais;
+        if (!conhecido()) {
+            if (MostradorEspera* m = mostradorEspera()) m->aguardarDestino(conhecido);
+            // (no display: no window to hold, none takes the user's input meanwhile)
+            while (!conhecido())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+    }
+    const DestinoGravacao destino = duvida->destino();
+    std::fprintf(stderr, "TALVEXO18: the action goes on after the save given up on: %s\n",
+                 destino == DestinoGravacao::Gravada ? "it was written" : "it was not written, or is not known to be");
+    dizer(destino);
+    if (destino == DestinoGravacao::Gravada) return true;
+    throw AcaoInterrompida("the save the server had not answered was not done, or is not known to be");
+}
+
+}  // namespace interno
+
+void definirAcompanhamentoDuvida(AcompanhamentoDuvida acompanhamento)
+{
+    interno::g_acompanhamento = std::move(acompanhamento);
+}
+
+namespace interno {
 
 }  // namespace interno
 

@@ -29,8 +29,11 @@ namespace {
 constexpr qint64 GIRO_NS = 1'000'000;
 constexpr qint64 BLOQUEIO_MS = 40;
 constexpr qint64 GIRO_OCIOSO_NS = 500'000;
-// The bar comes up once a call has waited this long.
+// The bar comes up once a call has waited this long; what it waits on is watched from a little
+// before, so that the bar comes with its words; while it stands its words are looked at this often.
 constexpr qint64 BARRA_MS = 500;
+constexpr qint64 VIGIA_MS = 250;
+constexpr qint64 PALAVRAS_MS = 250;
 
 std::atomic<bool> g_aoLado{true};
 MostradorEspera* g_mostrador = nullptr;
@@ -172,7 +175,8 @@ namespace {
 
 // The windows served while the call waits: they repaint and answer, the installed display holds
 // their input (the bar's aside) and shows the bar once the call has waited BARRA_MS.
-Desfecho servir(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancelavel, bool comBarra)
+Desfecho servir(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancelavel, bool comBarra,
+                const std::shared_ptr<Vigia>& vigia)
 {
     QEventLoop laco;
     QObject receptor;
@@ -189,11 +193,17 @@ Desfecho servir(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancel
     QTimer relogio;
     relogio.setSingleShot(true);
     QObject::connect(&relogio, &QTimer::timeout, &laco, &QEventLoop::quit);
-    bool cancelada = false, barra = false;
+    bool cancelada = false, barra = false, vigiando = false;
     Desfecho d = Desfecho::Respondeu;
     for (;;) {
         if (p.feito.load(std::memory_order_acquire)) break;
         const qint64 t = desde.elapsed();
+        // (watched only where a bar can tell it)
+        if (vigia && vigia->vigiar && comBarra && mostrador && !vigiando && t >= VIGIA_MS) {
+            vigiando = true;
+            // a thread of its own, let go: a server that does not answer may keep it a while
+            std::thread([vigia] { vigia->vigiar(*vigia); }).detach();
+        }
         if (cancelada) {
             d = Desfecho::Cancelada;
             break;
@@ -212,12 +222,17 @@ Desfecho servir(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancel
                 };
             mostrador->mostrar(cancelar);
         }
-        if (barra) mostrador->atualizar(static_cast<int>(t / 1000));
-        const qint64 proximo = barra ? 1000 - t % 1000 : (comBarra && mostrador ? BARRA_MS - t : prazo - t);
+        if (barra)
+            mostrador->atualizar(static_cast<int>(t / 1000),
+                                 static_cast<MotivoEspera>(vigia ? vigia->motivo.load() : 0));
+        qint64 proximo = prazo - t;
+        if (barra) proximo = std::min(PALAVRAS_MS, 1000 - t % 1000);
+        else if (comBarra && mostrador) proximo = (vigia && !vigiando && t < VIGIA_MS ? VIGIA_MS : BARRA_MS) - t;
         relogio.start(static_cast<int>(std::max<qint64>(1, std::min(proximo, prazo - t))));
         laco.exec(barra ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }
     relogio.stop();
+    if (vigia) vigia->fim = true;
     {
         const std::lock_guard<std::mutex> trava(p.m);
         p.acordar = nullptr;
@@ -227,7 +242,8 @@ Desfecho servir(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancel
     return d;
 }
 
-Desfecho aguardar(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancelavel, bool comBarra)
+Desfecho aguardar(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool cancelavel, bool comBarra,
+                  const std::shared_ptr<Vigia>& vigia)
 {
     for (unsigned i = 0;; ++i) {
         if (p.feito.load(std::memory_order_acquire)) return Desfecho::Respondeu;
@@ -241,10 +257,15 @@ Desfecho aguardar(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool canc
                           [&p] { return p.feito.load(std::memory_order_acquire); }))
             return Desfecho::Respondeu;
     }
-    return servir(p, desde, prazo, cancelavel, comBarra);
+    return servir(p, desde, prazo, cancelavel, comBarra, vigia);
 }
 
 }  // namespace
+
+MostradorEspera* mostradorEspera()
+{
+    return g_mostrador;
+}
 
 bool naJanela()
 {
@@ -269,7 +290,7 @@ namespace {
 // once when this thread's calls do not go beside it.
 Desfecho enviarEAguardar(std::function<void()> chamada,
                          const std::function<void(const std::shared_ptr<Pedido>&)>& enviar,
-                         qint64 prazo, bool cancelavel, bool comBarra)
+                         qint64 prazo, bool cancelavel, bool comBarra, const std::shared_ptr<Vigia>& vigia = {})
 {
     if (!esperaAoLado()) {
         chamada();
@@ -281,21 +302,37 @@ Desfecho enviarEAguardar(std::function<void()> chamada,
     p->chamada = std::move(chamada);
     enviar(p);
     if (prazo <= 0) return Desfecho::Esgotada;
-    return aguardar(*p, desde, prazo, cancelavel, comBarra);
+    const Desfecho d = aguardar(*p, desde, prazo, cancelavel, comBarra, vigia);
+    if (vigia) vigia->fim = true;
+    return d;
 }
 
 }  // namespace
 
-Desfecho esperar(Ajudante* ajudante, std::function<void()> chamada, int segundos, Aposta aposta)
+namespace {
+thread_local int t_desistiveis = 0;
+}  // namespace
+
+bool gravacaoDesistivel()
+{
+    return t_desistiveis > 0;
+}
+
+Desfecho esperar(Ajudante* ajudante, std::function<void()> chamada, int segundos, Aposta aposta,
+                 std::shared_ptr<Vigia> vigia)
 {
     if (!ajudante) {
         chamada();
         return Desfecho::Respondeu;
     }
+    // a save the server may still carry out is given up on only at the wait's end, save where the
+    // program lets the user give it up (EsperaDesistivel: it is then left in doubt as at that end)
+    const bool cancelavel = aposta == Aposta::NadaGravado || gravacaoDesistivel();
     return enviarEAguardar(
         std::move(chamada), [ajudante](const std::shared_ptr<Pedido>& p) { ajudante->enviar(p); }, segundos * 1000LL,
-        aposta == Aposta::NadaGravado, true);
+        cancelavel, true, vigia);
 }
+
 
 Desfecho esperarAParte(std::function<void()> chamada, qint64 ms)
 {
@@ -331,9 +368,35 @@ void depoisDaEspera(std::function<void()> f)
     t_adiados.push_back(std::move(f));
 }
 
-QString textoEspera(int segundos)
+EsperaDesistivel::EsperaDesistivel()
 {
+    ++interno::t_desistiveis;
+}
+
+EsperaDesistivel::~EsperaDesistivel()
+{
+    --interno::t_desistiveis;
+}
+
+QString textoEspera(int segundos, MotivoEspera motivo)
+{
+    switch (motivo) {
+        case MotivoEspera::Bloqueio:
+            return QStringLiteral("O REGISTRO ESTÁ EM USO EM OUTRA ESTAÇÃO: AGUARDANDO A LIBERAÇÃO: %1 s").arg(segundos);
+        case MotivoEspera::Trabalhando:
+            return QStringLiteral("O SERVIDOR DE BANCO DE DADOS RESPONDE E AINDA ESTÁ TRABALHANDO: %1 s").arg(segundos);
+        case MotivoEspera::SemConexao:
+            return QStringLiteral("SEM CONEXÃO COM O SERVIDOR DE BANCO DE DADOS: TENTANDO CONECTAR DE NOVO: %1 s")
+                .arg(segundos);
+        case MotivoEspera::SemResposta:
+            break;
+    }
     return QStringLiteral("O SERVIDOR DE BANCO DE DADOS AINDA NÃO RESPONDEU: %1 s").arg(segundos);
+}
+
+QString textoSemCancelar()
+{
+    return QStringLiteral("SEM CANCELAR: A GRAVAÇÃO JÁ FOI ENVIADA AO SERVIDOR");
 }
 
 QString mensagemEsperaCancelada()

@@ -8,16 +8,23 @@
 //   takes the user's input and nothing the program would do at the next turn of the event loop
 //   (its timers, its work for when the user is waited for) runs: the installed MostradorEspera
 //   (db.h) holds the windows;
-// - after half a second, with the bar that says the server has not answered yet, with Cancelar
-//   when giving up leaves nothing written (Aposta::NadaGravado);
+// - after half a second, with the bar that says what the call waits on (the server silent, a lock
+//   another session holds, the server still at work, no connection yet: Vigia), with Cancelar when
+//   giving up leaves nothing written (Aposta::NadaGravado, or a save inside db::EsperaDesistivel),
+//   else the words that say why there is none;
 // - until the call's wait (the setting, or a handshake's) is over.
 // Cancelar and the wait's end give the call up: the caller lets its session go (desistir,
 // db_silencio.cpp). On any other thread a call runs where it is asked, as a bare client's.
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+
+namespace plataforma::db {
+class MostradorEspera;
+}
 
 namespace plataforma::db::interno {
 
@@ -30,6 +37,16 @@ enum class Desfecho { Respondeu, Cancelada, Esgotada };
 enum class Aposta { NadaGravado, EmDuvida };
 
 struct Pedido;  // one call on its way
+
+// What a call waits on, as it becomes known (a MotivoEspera of db.h): told by the call itself (an
+// open the server refused) or by a watch of its own beside it (`vigiar`, started a quarter of a
+// second into the wait on a thread of its own, for a wait that may show the bar, and told to end
+// by `fim` once the wait is over).
+struct Vigia {
+    std::atomic<int> motivo{0};
+    std::atomic<bool> fim{false};
+    std::function<void(Vigia&)> vigiar;
+};
 
 // The thread that sends one physical connection's calls.
 class Ajudante {
@@ -55,6 +72,8 @@ private:
 
 // Whether this is the window's thread (the application's).
 bool naJanela();
+// The display of the waits installed (db::definirMostradorEspera); nullptr: none.
+MostradorEspera* mostradorEspera();
 // Whether this thread's calls go beside it: the application's thread, with the waiting on.
 bool esperaAoLado();
 // A physical connection opened on this thread gets its thread beside it (nullptr: none).
@@ -62,7 +81,8 @@ std::unique_ptr<Ajudante> novoAjudante();
 
 // Runs `chamada` as the header says, through `ajudante` (nullptr: here, at once), waiting
 // `segundos` at most.
-Desfecho esperar(Ajudante* ajudante, std::function<void()> chamada, int segundos, Aposta aposta);
+Desfecho esperar(Ajudante* ajudante, std::function<void()> chamada, int segundos, Aposta aposta,
+                 std::shared_ptr<Vigia> vigia = {});
 // The same for a call on a thread of its own, let go when given up on (the stop of a statement):
 // waited for `ms` at most, without a bar or Cancelar.
 Desfecho esperarAParte(std::function<void()> chamada, qint64 ms);

@@ -73,6 +73,7 @@ struct Conexao::Estado {
     std::shared_ptr<Fisica> fisica;  // none: a failed open
     QString causa;
     int semResposta = 0;  // the open failed as the server did not answer in so many seconds
+    std::shared_ptr<const ConexaoPerdida> perdida;  // the open failed as the server took no connection
     bool fechada = false;
     long long ultimoId = 0;
     std::vector<QString> bloqueios;
@@ -168,9 +169,22 @@ struct Cronometro {
 
 bool erroDeConexao(const QSqlError& e);
 bool erroDeConexao(unsigned numero);
+// Whether an error means the session is gone: the connection lost or refused (2002, 2003, 2006,
+// 2013, 2055), the session killed from elsewhere (1927), the server shutting down (1053) or ending
+// an idle client (4031).
+bool sessaoPerdida(unsigned numero);
+// Whether an open that failed so is worth another try once the server takes connections again: the
+// server not running or not yet listening, lost in the handshake, shutting down, killing sessions.
+bool aberturaRecusada(unsigned numero);
+// Every kept connection of that server (its sessions likely gone with the one that was lost) is
+// checked before its next statement, whatever it idled.
+void suspeitarDoServidor(const ParametrosConexao& p);
 // The server of these parameters did not answer in this action: asked again only once the program
 // waits for the user (see db_silencio.cpp).
 void marcarSemResposta(const ParametrosConexao& p, int segundos);
+// The same for a server that took no connection for the setting's seconds: every open and statement
+// on it meanwhile fails at once with that error.
+void marcarSemConexao(const ParametrosConexao& p, int segundos);
 void exigirResposta(const ParametrosConexao& p);
 // Forgets every such server (the end of the program, tests).
 void esquecerSemResposta();
@@ -189,8 +203,39 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos);
 // statement failed by its connection only once `tempo` was over: it is stopped on the server, and
 // the server is asked no more in this action when it does not answer that either), else the
 // server's error.
+// A session lost (sessaoPerdida) under a call that risks `aposta` is a ConexaoPerdida: inside a unit
+// of work the unit's other sessions are given up (it can only roll back), and a write outside a unit
+// that may have been done leaves a save whose end is unknown.
 [[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p = nullptr,
-                         const Cronometro* tempo = nullptr);
+                         const Cronometro* tempo = nullptr, Aposta aposta = Aposta::NadaGravado);
+// The same for an error number and text (the client library's own).
+[[noreturn]] void lancarPerdida(long numero, const QString& texto, Fisica* f, Aposta aposta);
+
+// ---------------------------------------------------------------------------------------------
+// Opening a session on the server, waiting for a server that does not take one yet
+
+// One try at opening a session: done, or the error that refused it and whether the try took all the
+// time it was given (a server that takes the connection and answers nothing).
+struct TentativaAbertura {
+    bool aberta = false;
+    unsigned erro = 0;
+    QString texto;
+    bool esgotada = false;
+};
+// Opens a session on the server the parameters name, through `tentar` (one try, given how many
+// seconds it may wait for the handshake), trying again every tenth of a second while the server
+// refuses it (aberturaRecusada: not running, not yet started again, shutting down) for `segundos` at
+// most, until `fim` is set (the wait given up: Cancelar, or its end). `motivo` (MotivoEspera) tells
+// the bar there is no connection yet once a try was refused. This is the one place the program's
+// sessions are opened (the connections' own, the long searches', the stops and the questions): a
+// list of servers would be tried here, each in turn, where the one server is.
+TentativaAbertura abrirAteAceitar(const ParametrosConexao& p, int segundos,
+                                  const std::function<TentativaAbertura(const ParametrosConexao& p, int espera)>& tentar,
+                                  const std::atomic<bool>* fim = nullptr, std::atomic<int>* motivo = nullptr);
+// What a wait waits on, watched from a session of its own beside it while the bar may stand: the
+// statement of session `sessao` waiting for a lock another session holds, at work, or nothing found
+// (the server does not answer). Runs until `vigia.fim`.
+void vigiarSessao(const ParametrosConexao& p, qint64 sessao, Vigia& vigia);
 // The server did not answer a call of `f` within its wait, or the user stopped waiting: the
 // session is given up (see abandonar) and the call's error thrown: EsperaCancelada, or
 // ServidorSemResposta once the stop of the statement had a second to be answered (the server that
@@ -202,24 +247,29 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos);
 // goes alike. Answers whether the server answered the stop within a second (nothing when
 // `esperar` is false).
 bool abandonar(Fisica& f, bool esperar = false);
+// The watch of what a call of `f` waits on (vigiarSessao on its session); none without a session.
+std::shared_ptr<Vigia> vigiaDe(const Fisica& f);
 
 // Runs one call of `f` to the server (a statement, an open, a commit), beside the window's thread
 // when this is it, waiting for it as db_espera.h says; gives up as desistir() says. `segundos` is
 // how long it is waited for.
 template <typename F>
-void chamar(Fisica& f, int segundos, Aposta aposta, F&& chamada)
+void chamar(Fisica& f, int segundos, Aposta aposta, F&& chamada, std::shared_ptr<Vigia> vigia = {})
 {
-    const Desfecho d = esperar(f.ajudante.get(), std::forward<F>(chamada), segundos, aposta);
+    if (!vigia) vigia = vigiaDe(f);
+    const Desfecho d = esperar(f.ajudante.get(), std::forward<F>(chamada), segundos, aposta, std::move(vigia));
     if (d != Desfecho::Respondeu) desistir(f, d, aposta, segundos);
 }
 
 // The same for a call that answers yes or no (the driver's calls): its answer. What the call uses
 // it holds itself (captured by value), since a call given up on goes on after the caller left.
 template <typename F>
-bool pedir(Fisica& f, int segundos, Aposta aposta, F chamada)
+bool pedir(Fisica& f, int segundos, Aposta aposta, F chamada, std::shared_ptr<Vigia> vigia = {})
 {
     auto resposta = std::make_shared<bool>(false);
-    chamar(f, segundos, aposta, [resposta, chamada = std::move(chamada)]() mutable { *resposta = chamada(); });
+    chamar(
+        f, segundos, aposta, [resposta, chamada = std::move(chamada)]() mutable { *resposta = chamada(); },
+        std::move(vigia));
     return *resposta;
 }
 
@@ -278,6 +328,17 @@ struct DaUnidade {
 void seguirDuvida(Fisica& f, const GravacaoEmDuvida& duvida, bool participante);
 // Every session of the unit told: the save's destino is known once they answered.
 void encerrarDuvida(const GravacaoEmDuvida& duvida);
+// A save whose end is already known (a commit lost with its session: Desconhecido; a unit whose
+// earlier session committed before a later one was lost: EmParte).
+std::shared_ptr<const GravacaoEmDuvida> duvidaConhecida(DestinoGravacao destino);
+// A save given up on inside a screen's action, told to the program's acompanhamento
+// (definirAcompanhamentoDuvida): the action waits where it stands for the server's answer. Answers
+// true once the save was done (the caller goes on as after an answer at once); throws
+// AcaoInterrompida, the user told, for any other end; answers false (the caller throws `erro` on)
+// where no acompanhamento takes it.
+bool acompanharNoLugar(const ServidorSemResposta& erro);
+// Whether a save the server may still carry out offers Cancelar while it waits (EsperaDesistivel).
+bool gravacaoDesistivel();
 
 // A call that may write (Aposta::EmDuvida: a commit, a write outside a unit), run as pedir runs a
 // call: sent beside the window's thread with the client waiting as long as the server takes (its
@@ -299,7 +360,7 @@ bool pedirGravacao(Fisica& f, int segundos, F chamada, D destino, const DaUnidad
             if (cliente) definirEsperaDoCliente(cliente, espera);
             resposta->responder(destino(*ok));
         },
-        segundos, Aposta::EmDuvida);
+        segundos, Aposta::EmDuvida, vigiaDe(f));
     if (d != Desfecho::Respondeu) desistirEmDuvida(f, resposta, segundos, unidade);
     return *ok;
 }

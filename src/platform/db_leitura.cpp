@@ -50,6 +50,15 @@ namespace {
         if (!pararNoServidor(p, sessao, segundos)) marcarSemResposta(p, segundos);
         throw ServidorSemResposta(segundos, t_unidade.profundidade == 0);
     }
+    // the search's session lost (the server killed, restarted, the session ended from elsewhere): a
+    // read, nothing written; the program's other sessions of that server are checked before their
+    // next statement. (A session that was never opened is the open's own error, told by the opener.)
+    if (sessao > 0 && sessaoPerdida(numero)) {
+        std::fprintf(stderr, "TALVEXO18: the connection to the database server was lost (%u: %s)\n", numero,
+                     texto.toLocal8Bit().constData());
+        suspeitarDoServidor(p);
+        throw ConexaoPerdida(static_cast<long>(numero), texto, t_unidade.profundidade == 0, true);
+    }
     throw ErroBanco(static_cast<long>(numero), texto);
 }
 
@@ -109,6 +118,7 @@ struct Leitura {
     std::atomic<bool> cancelada{false};
     std::atomic<bool> servidorTerminou{false};  // every row was sent: nothing left to stop there
     bool paradaEnviada = false;             // the statement was told to stop (KILL QUERY)
+    bool semConexao = false;                // (under m) no server took the search's session
     QObject* receptor = nullptr;            // where the program is woken (under m)
     std::function<void()> aoAcordar;        // run there
     // what the fetch works with: the statement, its values, its server, its wait, its session
@@ -223,14 +233,36 @@ std::shared_ptr<SessaoLeitura> abrirSessaoLeitura(Leitura& L)
         L.falhar(numero, texto, esgotado, espera, sessao);
     };
     auto s = std::make_shared<SessaoLeitura>();
-    s->m = mysql_init(nullptr);
-    if (!s->m) {
-        falhar(2008, QStringLiteral("MySQL client ran out of memory"), false, segundos, 0);
-        return {};
-    }
-    const Cronometro abertura(std::min(10, segundos));
-    if (!conectarCliente(s->m, p, segundos)) {
-        falhar(mysql_errno(s->m), erroDe(s->m), abertura.esgotado(), abertura.segundos, 0);
+    // opened as every session of the program is: tried again while the server takes none (not
+    // running, starting again), for the setting's seconds, until the search is stopped (Cancelar)
+    const TentativaAbertura t = abrirAteAceitar(
+        p, segundos,
+        [&s, segundos](const ParametrosConexao& alvo, int espera) {
+            TentativaAbertura r;
+            if (s->m) mysql_close(s->m);
+            s->m = mysql_init(nullptr);
+            if (!s->m) {
+                r.erro = 2008;
+                r.texto = QStringLiteral("MySQL client ran out of memory");
+                return r;
+            }
+            const Cronometro abertura(espera);
+            r.aberta = conectarCliente(s->m, alvo, segundos);
+            if (!r.aberta) {
+                r.erro = mysql_errno(s->m);
+                r.texto = erroDe(s->m);
+                r.esgotada = erroDeConexao(r.erro) && abertura.esgotado();
+            }
+            return r;
+        },
+        &L.cancelada);
+    if (!t.aberta) {
+        if (aberturaRecusada(t.erro) && !t.esgotada) {
+            // no server took the session in the setting's seconds (or the search was stopped meanwhile)
+            const std::lock_guard<std::mutex> trava(L.m);
+            L.semConexao = true;
+        }
+        falhar(t.erro, t.texto, t.esgotada, std::min(10, segundos), 0);
         return {};
     }
     s->id = static_cast<qint64>(mysql_thread_id(s->m));
@@ -582,6 +614,14 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     if (falha) std::rethrow_exception(falha);
     if (cancelada) return FimLeitura::Cancelada;
     if (L->excecao) std::rethrow_exception(L->excecao);
+    if (L->erro && L->semConexao) {
+        std::fprintf(stderr, "TALVEXO18: the database server took no connection in %d s (%u: %s)\n", L->segundos,
+                     L->erro, L->textoErro.toLocal8Bit().constData());
+        // the rest of the action (the error report's writes) does not wait for it again
+        marcarSemConexao(L->parametros, L->segundos);
+        throw ConexaoPerdida(static_cast<long>(L->erro), L->textoErro, t_unidade.profundidade == 0, true, {},
+                             L->segundos);
+    }
     if (L->erro)
         lancarLeitura(L->erro, L->textoErro, L->esgotado, L->parametros, L->sessaoErro, L->segundosErro);
     // the server answered (the error report hears that a server which had not answered answers again)

@@ -33,6 +33,7 @@ constexpr int SEGUNDOS_SEM_RESPOSTA_PADRAO = 30;
 struct SemResposta {
     ParametrosConexao parametros;
     int segundos;
+    bool semConexao = false;  // it took no connection (else: it did not answer)
 };
 thread_local std::vector<SemResposta> t_semResposta;
 
@@ -51,6 +52,11 @@ constexpr int MS_ENTRE_TENTATIVAS = 250;
 // How long a stop is waited for, the window answering, before the server is taken for silent.
 constexpr qint64 MS_PARA_PARAR = 1000;
 constexpr unsigned ERRO_SESSAO_DESCONHECIDA = 1094;
+// The server's own errors of a session it ends: killed from another session, the server shutting
+// down, an idle client ended.
+constexpr unsigned ERRO_SESSAO_ENCERRADA = 1927;
+constexpr unsigned ERRO_SERVIDOR_ENCERRANDO = 1053;
+constexpr unsigned ERRO_CLIENTE_OCIOSO = 4031;
 
 // One try at stopping the statement of session `sessao` from a session of its own (a few seconds'
 // wait at most). Answers whether the server answered: the stop done, or refused for a statement
@@ -81,6 +87,8 @@ bool pararUmaVez(const ParametrosConexao& p, qint64 sessao, int segundos, bool s
 
 namespace interno {
 
+void marcar(const ParametrosConexao& p, int segundos, bool semConexao);
+
 bool erroDeConexao(const QSqlError& e)
 {
     const QString c = e.nativeErrorCode();
@@ -93,10 +101,35 @@ bool erroDeConexao(unsigned numero)
     return numero == 2006 || numero == 2013 || numero == 2002 || numero == 2003 || numero == 2055;
 }
 
+bool sessaoPerdida(unsigned numero)
+{
+    return erroDeConexao(numero) || numero == ERRO_SESSAO_ENCERRADA || numero == ERRO_SERVIDOR_ENCERRANDO ||
+           numero == ERRO_CLIENTE_OCIOSO;
+}
+
+bool aberturaRecusada(unsigned numero)
+{
+    return erroDeConexao(numero) || numero == ERRO_SESSAO_ENCERRADA || numero == ERRO_SERVIDOR_ENCERRANDO;
+}
+
 void marcarSemResposta(const ParametrosConexao& p, int segundos)
 {
-    if (marcaDe(p) != t_semResposta.end()) return;
-    t_semResposta.push_back({p, segundos});
+    marcar(p, segundos, false);
+}
+
+void marcarSemConexao(const ParametrosConexao& p, int segundos)
+{
+    marcar(p, segundos, true);
+}
+
+void marcar(const ParametrosConexao& p, int segundos, bool semConexao)
+{
+    if (const auto m = marcaDe(p); m != t_semResposta.end()) {
+        // an open given up on by the window's clock, found refused on every try: it took no connection
+        if (semConexao) *m = {p, segundos, true};
+        return;
+    }
+    t_semResposta.push_back({p, segundos, semConexao});
     if (QCoreApplication::instance())
         QTimer::singleShot(0, QCoreApplication::instance(), [p] {
             depoisDaEspera([p] {
@@ -108,7 +141,12 @@ void marcarSemResposta(const ParametrosConexao& p, int segundos)
 void exigirResposta(const ParametrosConexao& p)
 {
     if (t_semResposta.empty()) return;
-    if (const auto m = marcaDe(p); m != t_semResposta.end()) throw ServidorSemResposta(m->segundos);
+    const auto m = marcaDe(p);
+    if (m == t_semResposta.end()) return;
+    // nothing is sent: nothing of this statement is written (a unit it belongs to rolls back)
+    const bool leitura = t_lendo > 0 && t_unidade.profundidade == 0;
+    if (m->semConexao) throw ConexaoPerdida(2002, QString(), leitura, true, {}, m->segundos);
+    throw ServidorSemResposta(m->segundos, leitura, true);
 }
 
 void esquecerSemResposta()
@@ -157,7 +195,27 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos)
     return d == Desfecho::Respondeu && *respondeu;
 }
 
-[[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p, const Cronometro* tempo)
+[[noreturn]] void lancarPerdida(long numero, const QString& texto, Fisica* f, Aposta aposta)
+{
+    std::fprintf(stderr, "TALVEXO18: the connection to the database server was lost (%ld: %s)\n", numero,
+                 texto.toLocal8Bit().constData());
+    const bool leitura = t_lendo > 0 && t_unidade.profundidade == 0;
+    const bool naUnidade = t_unidade.profundidade > 0;
+    if (f) {
+        f->perdida = true;
+        // the server's other sessions of this program likely went with it
+        suspeitarDoServidor(f->parametros);
+    }
+    // what the unit wrote in its other sessions can only be rolled back: they are given up too
+    if (naUnidade) abandonarUnidade();
+    // a write outside a unit that may have been done before the session went: its end is unknown
+    if (aposta == Aposta::EmDuvida && !naUnidade)
+        throw ConexaoPerdida(numero, texto, false, false, duvidaConhecida(DestinoGravacao::Desconhecido));
+    throw ConexaoPerdida(numero, texto, leitura, leitura || naUnidade || aposta == Aposta::NadaGravado);
+}
+
+[[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p, const Cronometro* tempo,
+                         Aposta aposta)
 {
     if (f && erroDeConexao(e)) f->perdida = true;
     if (erroDeConexao(e) && tempo && tempo->esgotado()) {
@@ -173,7 +231,83 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos)
     if (!ok) numero = -2147467259;  // the generic provider error
     QString texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
     if (numero == ERRO_IMPASSE || numero == ERRO_ESPERA_BLOQUEIO) lancarConflito(numero, texto);
+    // (an open refused has no session to lose: the caller tells what it was)
+    if (f && ok && sessaoPerdida(static_cast<unsigned>(numero))) lancarPerdida(numero, texto, f, aposta);
     throw ErroBanco(numero, texto);
+}
+
+namespace {
+
+// What the statement of session `sessao` waits on, as one question to the server: its transaction
+// waiting for a row another holds, or its state a wait for another's lock (a named lock, the table);
+// anything else is the statement at work.
+MotivoEspera motivoDaSessao(MYSQL* m, qint64 sessao)
+{
+    const QByteArray id = QByteArray::number(sessao);
+    const QByteArray pergunta =
+        "SELECT (SELECT trx_state FROM information_schema.INNODB_TRX WHERE trx_mysql_thread_id = " + id +
+        " LIMIT 1), (SELECT STATE FROM information_schema.PROCESSLIST WHERE ID = " + id + ")";
+    const QByteArray semTransacoes = "SELECT NULL, (SELECT STATE FROM information_schema.PROCESSLIST WHERE ID = " + id + ")";
+    // (the transactions' table asks a right the program's account may not have: the state alone then)
+    if (mysql_real_query(m, pergunta.constData(), static_cast<unsigned long>(pergunta.size())) != 0 &&
+        mysql_real_query(m, semTransacoes.constData(), static_cast<unsigned long>(semTransacoes.size())) != 0)
+        return erroDeConexao(mysql_errno(m)) ? MotivoEspera::SemResposta : MotivoEspera::Trabalhando;
+    MYSQL_RES* r = mysql_store_result(m);
+    if (!r) return MotivoEspera::SemResposta;
+    MotivoEspera motivo = MotivoEspera::Trabalhando;
+    if (MYSQL_ROW linha = mysql_fetch_row(r)) {
+        const QByteArray transacao = linha[0] ? QByteArray(linha[0]) : QByteArray();
+        const QByteArray estado = linha[1] ? QByteArray(linha[1]) : QByteArray();
+        if (transacao == "LOCK WAIT" || estado == "User lock" || estado == "Waiting for table metadata lock" ||
+            estado == "Waiting for table level lock")
+            motivo = MotivoEspera::Bloqueio;
+    }
+    mysql_free_result(r);
+    return motivo;
+}
+
+constexpr int MS_ENTRE_VIGIAS = 500;
+
+}  // namespace
+
+void vigiarSessao(const ParametrosConexao& p, qint64 sessao, Vigia& vigia)
+{
+    mysql_thread_init();
+    MYSQL* m = nullptr;
+    while (!vigia.fim) {
+        if (!m) {
+            m = mysql_init(nullptr);
+            // a server that does not take this session in a second or two is one that does not answer
+            if (m && !conectarCliente(m, p, 2)) {
+                mysql_close(m);
+                m = nullptr;
+            }
+        }
+        if (m) {
+            const MotivoEspera motivo = motivoDaSessao(m, sessao);
+            if (!vigia.fim) vigia.motivo = static_cast<int>(motivo);
+            if (motivo == MotivoEspera::SemResposta) {
+                mysql_close(m);
+                m = nullptr;
+            }
+        } else if (!vigia.fim) {
+            vigia.motivo = static_cast<int>(MotivoEspera::SemResposta);
+        }
+        for (int i = 0; i < MS_ENTRE_VIGIAS / 50 && !vigia.fim; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (m) mysql_close(m);
+    mysql_thread_end();
+}
+
+std::shared_ptr<Vigia> vigiaDe(const Fisica& f)
+{
+    if (f.sessao <= 0 || !f.ajudante) return {};
+    auto v = std::make_shared<Vigia>();
+    const ParametrosConexao p = f.parametros;
+    const qint64 sessao = f.sessao;
+    v->vigiar = [p, sessao](Vigia& vigia) { vigiarSessao(p, sessao, vigia); };
+    return v;
 }
 
 Aposta apostaDe(bool escreve)
@@ -247,6 +381,13 @@ int segundosSemResposta()
 QString mensagemSemResposta(int segundos)
 {
     return QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM %1 SEGUNDOS").arg(segundos);
+}
+
+QString mensagemConexaoPerdida(int segundos)
+{
+    if (segundos > 0)
+        return QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO ACEITOU A CONEXÃO EM %1 SEGUNDOS").arg(segundos);
+    return QStringLiteral("A CONEXÃO COM O SERVIDOR DE BANCO DE DADOS FOI PERDIDA");
 }
 
 namespace {

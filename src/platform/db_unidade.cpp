@@ -3,6 +3,7 @@
 #include "db_interno.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 namespace plataforma::db {
@@ -63,6 +64,11 @@ void encerrarUnidade(bool confirmar)
     QSqlError falha;
     Fisica* fFalha = nullptr;
     std::optional<Cronometro> tempoFalha;  // how long the statement that failed waited
+    // a session of the unit found lost at its commit: before it was sent (its transaction gone with
+    // it), or under the commit (whether the server did it cannot be known)
+    enum class Perda { Nenhuma, AntesDoCommit, NoCommit } perda = Perda::Nenhuma;
+    QString textoPerda;
+    long numeroPerda = 0;
     // a commit or rollback given up on (the server did not answer it): the unit's other sessions
     // are given up alike, none waited for again; after a commit the server may still do (a save in
     // doubt), they follow its answer, committing only once it was done
@@ -85,10 +91,10 @@ void encerrarUnidade(bool confirmar)
         // wait for
         if (f->perdida) {
             f->emTransacao = false;
-            if (confirmar && !fFalha) {
-                falha = QSqlError(QString(), QStringLiteral("MySQL server has gone away"), QSqlError::ConnectionError,
-                                  QStringLiteral("2006"));
-                fFalha = f.get();
+            if (confirmar && !fFalha && perda == Perda::Nenhuma) {
+                perda = Perda::AntesDoCommit;
+                numeroPerda = 2006;
+                textoPerda = QStringLiteral("MySQL server has gone away");
                 confirmar = false;
             }
             continue;
@@ -117,8 +123,22 @@ void encerrarUnidade(bool confirmar)
         }
         f->emTransacao = false;
         if (ok && confirmar) unidade.antesGravada = true;
-        if (!ok && !fFalha) {
-            falha = bd.lastError();
+        if (!ok && !fFalha && perda == Perda::Nenhuma) {
+            const QSqlError e = bd.lastError();
+            const unsigned numero = e.nativeErrorCode().toUInt();
+            if (sessaoPerdida(numero) && !tempo.esgotado()) {
+                f->perdida = true;
+                suspeitarDoServidor(f->parametros);
+                // a rollback lost with its session is done all the same (the server keeps nothing of
+                // a transaction whose session it lost)
+                if (!confirmar) continue;
+                perda = Perda::NoCommit;
+                numeroPerda = static_cast<long>(numero);
+                textoPerda = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+                confirmar = false;  // roll back what is left
+                continue;
+            }
+            falha = e;
             fFalha = f.get();
             tempoFalha = tempo;
             confirmar = false;  // roll back what is left
@@ -131,6 +151,17 @@ void encerrarUnidade(bool confirmar)
     }
     if (duvida) encerrarDuvida(*duvida);
     if (desistencia) std::rethrow_exception(desistencia);
+    if (perda != Perda::Nenhuma) {
+        std::fprintf(stderr, "TALVEXO18: the connection to the database server was lost at a commit (%ld: %s)\n",
+                     numeroPerda, textoPerda.toLocal8Bit().constData());
+        // nothing of it kept, unless an earlier session of the unit committed; lost under its commit,
+        // what the server did with it cannot be known
+        if (perda == Perda::AntesDoCommit && !unidade.antesGravada)
+            throw ConexaoPerdida(numeroPerda, textoPerda, false, true);
+        throw ConexaoPerdida(numeroPerda, textoPerda, false, false,
+                             duvidaConhecida(perda == Perda::AntesDoCommit ? DestinoGravacao::EmParte
+                                                                           : DestinoGravacao::Desconhecido));
+    }
     if (fFalha) lancar(falha, fFalha, nullptr, tempoFalha ? &*tempoFalha : nullptr);
 }
 
@@ -163,7 +194,13 @@ void UnidadeTrabalho::commit()
     --t_unidade.profundidade;
     bool confirmar = !t_unidade.desfazer;
     const std::optional<ConflitoBloqueio> conflito = t_unidade.conflito;
-    encerrarUnidade(confirmar);
+    try {
+        encerrarUnidade(confirmar);
+    } catch (const ServidorSemResposta& e) {
+        // a commit the server did not answer, in a screen's action: the action waits where it stands
+        // for the server's word, and goes on, as after a commit answered at once, once it was done
+        if (!confirmar || !e.duvida() || !acompanharNoLugar(e)) throw;
+    }
     if (conflito) throw *conflito;
     if (!confirmar) throw ErroExecucao(3219, "The unit of work was rolled back by an inner failure");
     ++t_gravacoes;

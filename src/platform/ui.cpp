@@ -258,6 +258,24 @@ void mostrarEsperaNasLeituras(bool mostrar)
 namespace {
 std::exception_ptr g_pendente;
 RelatorErro g_relator;
+RelatorDuvida g_relatorDuvida;
+
+// The traps open on this thread, the innermost last: the screen, the code and the name a save given
+// up on inside their action is reported under.
+struct TrapAberto {
+    Form* tela;
+    QString codigo, procedimento;
+};
+thread_local std::vector<TrapAberto> t_traps;
+struct NoTrap {
+    NoTrap(Form* tela, const QString& codigo, const QString& procedimento)
+    {
+        t_traps.push_back({tela, codigo, procedimento});
+    }
+    ~NoTrap() { t_traps.pop_back(); }
+    NoTrap(const NoTrap&) = delete;
+    NoTrap& operator=(const NoTrap&) = delete;
+};
 
 // How often an action another workstation's locks failed runs in all: a deadlock is over as soon
 // as the other transaction ends, so it runs up to four times; a lock waited for until the wait ran
@@ -411,6 +429,7 @@ void filtrarAplicacao(QObject*& filtro, const std::function<QObject*()>& fazer)
 bool fronteira(const std::function<void()>& corpo)
 {
     g_interrompida = false;
+    const NoTrap noTrap(nullptr, QString(), QString());
     try {
         // a lock conflict of a unit of work that no trap of the handler stands outside of
         if (db::UnidadeTrabalho::aberta()) corpo();
@@ -454,6 +473,23 @@ void definirRelatorErro(RelatorErro relator)
     g_relator = std::move(relator);
 }
 
+void definirRelatorDuvida(RelatorDuvida relator)
+{
+    g_relatorDuvida = std::move(relator);
+    if (!g_relatorDuvida) {
+        db::definirAcompanhamentoDuvida(nullptr);
+        return;
+    }
+    db::definirAcompanhamentoDuvida([](const db::ServidorSemResposta& erro) -> std::function<void(db::DestinoGravacao)> {
+        // a save outside any action (no trap open) is left to its caller
+        if (t_traps.empty() || !g_relatorDuvida) return {};
+        const TrapAberto aberto = t_traps.back();
+        G_COD_ERRO = aberto.codigo;
+        G_PROCEDIMENTO = aberto.procedimento;
+        return g_relatorDuvida(aberto.tela, erro);
+    });
+}
+
 void relatarErro(Form* tela, const ErroExecucao& erro)
 {
     if (!g_relator) throw erro;
@@ -478,6 +514,7 @@ void trap(Form* tela, const QString& codigo, const QString& procedimento, const 
     // A trap inside a unit of work lets a lock conflict go on to the trap outside the unit: the
     // unit fails whole, and that trap runs its action again from the start.
     const bool dentroDeUnidade = db::UnidadeTrabalho::aberta();
+    const NoTrap noTrap(tela, codigo, procedimento);
     try {
         if (dentroDeUnidade) corpo();
         else executarRetentando(codigo, procedimento, corpo);

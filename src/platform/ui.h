@@ -28,6 +28,11 @@
 class QLineEdit;
 class QMenuBar;
 
+namespace plataforma::db {
+enum class DestinoGravacao;
+class ServidorSemResposta;
+}  // namespace plataforma::db
+
 namespace plataforma::ui {
 
 class ItemMenu;
@@ -55,6 +60,16 @@ inline int px(int twips)
 using RelatorErro = std::function<void(Form* tela, const ErroExecucao& erro)>;
 void definirRelatorErro(RelatorErro relator);
 void relatarErro(Form* tela, const ErroExecucao& erro);
+
+// A save the server did not answer within the setting inside the action of a trap (a commit, or a
+// write outside a unit that is no row write; db::definirAcompanhamentoDuvida): the report records
+// its error under the innermost trap's code and name (in G_COD_ERRO and G_PROCEDIMENTO, as a trapped
+// error), tells the user that whether it was done is not known yet, and answers what to tell once
+// the server answered; the action then waits where it stands (db::MostradorEspera::aguardarDestino)
+// and goes on as after an answer at once when the save was done.
+using RelatorDuvida =
+    std::function<std::function<void(db::DestinoGravacao)>(Form* tela, const db::ServidorSemResposta& erro)>;
+void definirRelatorDuvida(RelatorDuvida relator);
 
 // Runs a screen procedure inside its error trap: a runtime error stores the procedure's
 // error code and name in G_COD_ERRO and G_PROCEDIMENTO and goes to the error report.

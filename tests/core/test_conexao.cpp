@@ -16,6 +16,18 @@ namespace {
 
 class Conexao : public suporte::Teste {
 protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        // a file that names no server taking connections is tried for a second, not the default 30
+        sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+        db::liberarTudo();
+    }
+    void TearDown() override
+    {
+        db::liberarTudo();
+        suporte::Teste::TearDown();
+    }
     // Writes MERIDANO18.INI line by line, exactly as given (CR LF line ends).
     void escrever(const QStringList& linhas, bool quebraFinal = true)
     {
@@ -276,30 +288,56 @@ TEST(EmbaralharSenha, IsItsOwnInverseTrimsTheCallerAndStaysInOneByte)
 
 namespace {
 
+// An open that failed leaves the shared connection "nothing" with the server's reason, which the next
+// statement on it names: a server that takes no connection (no server at the socket, tried for the
+// setting's seconds) fails it as one that sent nothing, naming the socket, so the error report lets the
+// user go on; a login the server refused (a database it does not have) is runtime error 91 naming the
+// server's words. The next good open forgets it.
 TEST_F(Conexao, AFailedOpenKeepsTheServersReasonForTheNextStatement)
 {
-    QStringList l = padrao();
-    l[0] = "Servidor = " + QDir(suporte::pastaInstalacao()).filePath("nenhum.sock");
-    escrever(l);
-    ABRIR_CONEXAO("MERIDANO");
-    EXPECT_FALSE(G_CONEXAO_ABERTA);
-    EXPECT_TRUE(G_CONEXAO.nada());
-    try {
-        G_CONEXAO.consultar("SELECT 1");
-        ADD_FAILURE() << "a statement ran on a failed connection";
-    } catch (const ErroExecucao& e) {
-        EXPECT_EQ(e.numero(), 91);
-        EXPECT_TRUE(
-            e.descricao().startsWith("Object variable or With block variable not set (the connection was "
-                                     "not opened: "))
-            << qPrintable(e.descricao());
-        EXPECT_TRUE(e.descricao().contains("nenhum.sock")) << qPrintable(e.descricao());
+    struct Caso {
+        const char* nome;
+        int linha;
+        QString texto;  // the line the file holds there
+        long numero;
+        QString inicio, contem;
+        bool nadaGravado;
+    };
+    const QString socket = QDir(suporte::pastaInstalacao()).filePath("nenhum.sock");
+    const Caso casos[] = {
+        {"no server at the socket", 0, "Servidor = " + socket, 2002,
+         QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO ACEITOU A CONEXÃO EM 1 SEGUNDOS ("), socket, true},
+        {"a database the server does not have", 3, QStringLiteral("Banco =schema_que_nao_existe"), 91,
+         QStringLiteral("Object variable or With block variable not set (the connection was not opened: "),
+         QStringLiteral("schema_que_nao_existe"), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList l = padrao();
+        l[c.linha] = c.texto;
+        escrever(l);
+        testing::internal::CaptureStderr();
+        ABRIR_CONEXAO("MERIDANO");
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(G_CONEXAO_ABERTA);
+        EXPECT_TRUE(G_CONEXAO.nada());
+        try {
+            G_CONEXAO.consultar("SELECT 1");
+            ADD_FAILURE() << "a statement ran on a failed connection";
+        } catch (const ErroExecucao& e) {
+            EXPECT_EQ(e.numero(), c.numero);
+            EXPECT_TRUE(e.descricao().startsWith(c.inicio)) << qPrintable(e.descricao());
+            EXPECT_TRUE(e.descricao().contains(c.contem)) << qPrintable(e.descricao());
+            const auto* indisponivel = dynamic_cast<const db::ServidorIndisponivel*>(&e);
+            EXPECT_EQ(indisponivel && indisponivel->nadaGravado(), c.nadaGravado);
+        }
+        QCoreApplication::processEvents();  // the user's next action
+        // the next good open forgets it
+        escrever(padrao());
+        ABRIR_CONEXAO("MERIDANO");
+        EXPECT_TRUE(G_CONEXAO_ABERTA);
+        core::FECHAR_CONEXAO();
     }
-    // the next good open forgets it
-    escrever(padrao());
-    ABRIR_CONEXAO("MERIDANO");
-    EXPECT_TRUE(G_CONEXAO_ABERTA);
-    core::FECHAR_CONEXAO();
 }
 
 }  // namespace

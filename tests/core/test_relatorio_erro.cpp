@@ -47,7 +47,7 @@ public:
         BtSalvar->Click = [this] {
             ui::trap(this, codigo, "BtSalvar_Click", [this] {
                 if (antes) antes();
-                throw ErroExecucao(13, "Type mismatch");
+                if (falhar) throw ErroExecucao(13, "Type mismatch");
             });
         };
     }
@@ -56,6 +56,7 @@ public:
     Botao* BtSalvar;
     QString codigo = "K-0088-00012";
     std::function<void()> antes;
+    bool falhar = true;  // the handler's own error after `antes`
 };
 
 // The login window as far as the report reads it.
@@ -145,7 +146,7 @@ protected:
         TelaFalha& t = tela<TelaFalha>();
         t.antes = [] { throw db::ServidorSemResposta(30, true); };
         const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
-        mensagens.esperar(MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO,
+        mensagens.esperar(MENSAGEM_ACAO_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO,
                           QStringLiteral("ATENÇÃO"));
         testing::internal::CaptureStderr();
         EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
@@ -166,14 +167,13 @@ protected:
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_TRUE(Registro::carregada(&t));
     }
-    // The box of a read ("A LEITURA DO BANCO DE DADOS") or a save ("A GRAVAÇÃO NO BANCO DE DADOS")
-    // the server did not answer within a second, its error recorded as the first.
-    static QString interrompida(const char* oque)
+    // The box of an action (a read or a save) the server did not answer within a second, its error
+    // recorded as the first.
+    static QString interrompida()
     {
-        return QString::fromUtf8(oque) +
-               QStringLiteral(" FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS). NADA FOI "
-                              "GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO. O ERRO -NR >> 1 CODIGO "
-                              "K-0088-00012 -BtSalvar_Click FOI REGISTRADO NO SISTEMA.");
+        return QStringLiteral("A AÇÃO FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS). NADA "
+                              "FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO. O ERRO -NR >> 1 "
+                              "CODIGO K-0088-00012 -BtSalvar_Click FOI REGISTRADO NO SISTEMA.");
     }
 
     void TearDown() override
@@ -535,7 +535,7 @@ TEST_F(RelatorioErro, ASaveThatReachesTheReadTimeoutWritesNothingAndTheScreenSta
         unidade.commit();
         salvou = true;
     };
-    voltarATelaCom(t, interrompida("A GRAVAÇÃO NO BANCO DE DADOS"));
+    voltarATelaCom(t, interrompida());
     EXPECT_FALSE(salvou);
     EXPECT_EQ(suporte::contar("os_defeito", "CDEF = 9901"), 0) << "the unit's write was kept";
     EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1);
@@ -566,7 +566,7 @@ TEST_F(RelatorioErro, ASearchThatReachesTheReadTimeoutIsRegisteredAndTheScreenSt
         pesquisou = true;
     };
     // one box for the one event: what became of the read and of its error, and what the user can do
-    voltarATelaCom(t, interrompida("A LEITURA DO BANCO DE DADOS"));
+    voltarATelaCom(t, interrompida());
     EXPECT_FALSE(pesquisou);
     EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 2013: O SERVIDOR DE BANCO DE DADOS NÃO "
                             "RESPONDEU EM 1 SEGUNDOS|1|7|2026-12-17|10:00:00|975|E");
@@ -713,12 +713,11 @@ TEST_F(RelatorioErro, AKeptErrorIsRecordedWhenTheServerAnswersWhileItsBoxStands)
         {"a search",
          true,
          true,
-         {{MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO")}}},
+         {{MENSAGEM_ACAO_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO")}}},
         {"a save rolled back",
          false,
          true,
-         {{MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO, dados, false, false), OK_SOMENTE | EXCLAMACAO,
-           QStringLiteral("ATENÇÃO")}}},
+         {{MENSAGEM_ACAO_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO")}}},
         {"a write the server may have done",
          false,
          false,
@@ -836,13 +835,29 @@ protected:
     int antes = 0;
 };
 
-// A save the server did not answer within the setting, with the server frozen: one box says what is
-// known, the program and the screen stay, the session row stays open, and once the server answers the
-// user is told what became of the save. A commit the server does once it runs again was written; one
-// another session stopped while it waited for a backup's lock was not; a row write outside a unit of
-// work runs in a unit of its own, so giving it up wrote nothing; a save whose connection had to be
-// opened (its session given up on before) sent nothing. The user then leaves as usual, and the next
-// login on the workstation is not refused.
+// The boxes as a user meets them, each answered OK, with what the test does while each stands
+// (`aoMostrar`, given the box's number from 0): the action goes on behind them as it would.
+class CaixasVistas : public ProvedorMensagens {
+public:
+    std::function<void(size_t numero, const CaixaMensagem& caixa)> aoMostrar;
+    std::vector<CaixaMensagem> vistas;
+    int mostrar(const CaixaMensagem& c) override
+    {
+        vistas.push_back(c);
+        if (aoMostrar) aoMostrar(vistas.size() - 1, c);
+        return RESP_OK;
+    }
+};
+
+// A save the server did not answer within the setting, with the server frozen. A row write outside a
+// unit of work runs in a unit of its own, so giving it up wrote nothing, and a save whose connection
+// had to be opened (its session given up on before) sent nothing: one box says so, and the program,
+// the screen and the session row stay. A commit the server may still do: one box says it is not known
+// yet and that the screen waits for the answer; the action waits where it stands, and once the server
+// answers a second box says what became of it, in the words the rows the test reads then call for:
+// written (the action then goes on, as after a commit answered at once), or not (another session
+// stopped the commit while it waited for a backup's lock: the action stops there). The user then
+// leaves as usual, and the next login on the workstation is not refused.
 TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAndTellsWhatBecameOfIt)
 {
     enum class Fim { Retoma, ParadaPorOutra };
@@ -851,17 +866,27 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
         const char* nome;
         Pausa pausa;
         Fim fim;
-        std::optional<db::DestinoGravacao> destino;  // the second box (none: nothing was in doubt)
-        long long linhas;
     };
     const Caso casos[] = {
-        {"a commit the server does once it runs again", Pausa::Commit, Fim::Retoma, db::DestinoGravacao::Gravada, 1},
-        {"a commit another session stops", Pausa::Commit, Fim::ParadaPorOutra, db::DestinoGravacao::NaoGravada, 0},
-        {"a row write outside a unit", Pausa::Escrita, Fim::Retoma, std::nullopt, 0},
-        {"the open of the save's connection", Pausa::Abertura, Fim::Retoma, std::nullopt, 0},
+        {"a commit the server does once it runs again", Pausa::Commit, Fim::Retoma},
+        {"a commit another session stops", Pausa::Commit, Fim::ParadaPorOutra},
+        {"a row write outside a unit", Pausa::Escrita, Fim::Retoma},
+        {"the open of the save's connection", Pausa::Abertura, Fim::Retoma},
     };
-    const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS");
-    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+    const QString guardado = QStringLiteral("O ERRO -CODIGO K-0088-00012 -BtSalvar_Click FICOU GUARDADO NESTA ESTAÇÃO E "
+                                            "SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+    const QString nadaGravado = QStringLiteral(
+        "A AÇÃO FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS). NADA FOI GRAVADO. A TELA "
+        "CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. ") + guardado;
+    const QString emEspera = QStringLiteral(
+        "A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS). "
+        "AINDA NÃO SE SABE SE ELA FOI FEITA: A TELA AGUARDA A RESPOSTA DO SERVIDOR, SEM GRAVAR DE NOVO, E MOSTRARÁ O QUE "
+        "FOI GRAVADO. ") + guardado;
+    const QString respondeu =
+        QStringLiteral("O SERVIDOR DE BANCO DE DADOS RESPONDEU: A GRAVAÇÃO QUE FICOU SEM RESPOSTA (ERRO -CODIGO "
+                       "K-0088-00012 -BtSalvar_Click) ");
+    const QString feita = respondeu + QStringLiteral("FOI FEITA. NÃO É PRECISO FAZER A AÇÃO DE NOVO.");
+    const QString naoFeita = respondeu + QStringLiteral("NÃO FOI FEITA: NADA FOI GRAVADO. A AÇÃO PODE SER FEITA DE NOVO.");
     const QString defeito =
         QStringLiteral("INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (9901, 'TESTE', 1, 1, 'E')");
     for (const Caso& caso : casos) {
@@ -873,6 +898,7 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
         QFile::remove(arquivoPendentes());
         const long long sessao = janelaPrincipal();
         TelaFalha& t = tela<TelaFalha>();
+        t.falhar = false;
         bool salvou = false;
         t.antes = [&] {
             if (caso.pausa == Pausa::Abertura) {
@@ -893,36 +919,48 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
             }
             salvou = true;
         };
-        mensagens.limpar();
-        mensagens.esperar(caso.destino ? MENSAGEM_GRAVACAO_EM_DUVIDA(silencio, dados, false)
-                                       : MENSAGEM_LEITURA_INTERROMPIDA(silencio, dados, false, false),
-                          OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-        if (caso.destino)
-            mensagens.esperar(MENSAGEM_DESTINO_GRAVACAO(*caso.destino, dados, false),
-                              OK_SOMENTE | (*caso.destino == db::DestinoGravacao::Gravada ? INFORMACAO : EXCLAMACAO),
-                              QStringLiteral("ATENÇÃO"));
+        // the rows the test reads as each box stands
+        std::vector<long long> linhasNaCaixa;
+        CaixasVistas caixas;
+        caixas.aoMostrar = [&](size_t numero, const CaixaMensagem&) {
+            if (numero == 0 && caso.pausa == Pausa::Commit) {
+                // the server runs again while the first box stands; the action waits meanwhile
+                ASSERT_TRUE(servidor.descongelarEEsperar());
+                if (caso.fim == Fim::ParadaPorOutra) {
+                    // another workstation's operator stops the commit that waits for the backup's lock
+                    const long long emEspera =
+                        adm.consultar("SELECT ID FROM information_schema.PROCESSLIST WHERE INFO = 'COMMIT'").campo(0).inteiro();
+                    ASSERT_GT(emEspera, 0) << "the commit was stopped on the server";
+                    adm.executar(QStringLiteral("KILL QUERY %1").arg(emEspera));
+                }
+            }
+            // (the server stays frozen under the one box of the other cases)
+            if (caso.pausa == Pausa::Commit) linhasNaCaixa.push_back(contarAqui("os_defeito", "CDEF = 9901"));
+        };
+        ui::definirProvedorMensagens(&caixas);
         testing::internal::CaptureStderr();
         EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
-        EXPECT_EQ(mensagens.mostradas().size(), 1u) << "one box for the one event";
-        EXPECT_FALSE(salvou);
-        EXPECT_TRUE(Registro::carregada(&t)) << "the screen closed";
-        ASSERT_TRUE(servidor.descongelarEEsperar());
-        QCoreApplication::processEvents();  // the program waits for the user again
-        if (caso.fim == Fim::ParadaPorOutra) {
-            // another workstation's operator stops the commit that waits for the backup's lock
-            const long long emEspera =
-                adm.consultar("SELECT ID FROM information_schema.PROCESSLIST WHERE INFO = 'COMMIT'").campo(0).inteiro();
-            ASSERT_GT(emEspera, 0) << "the commit was stopped on the server";
-            adm.executar(QStringLiteral("KILL QUERY %1").arg(emEspera));
-        }
-        EXPECT_TRUE(suporte::ateQue([&] {
-            QCoreApplication::processEvents();
-            return mensagens.consumido();
-        })) << "the user was not told what became of the save";
-        if (caso.fim == Fim::ParadaPorOutra) adm.executar("UNLOCK TABLES");
-        EXPECT_TRUE(suporte::ateQue([&] { return contarAqui("os_defeito", "CDEF = 9901") == caso.linhas; }))
-            << "the save was kept as it was not told";
         testing::internal::GetCapturedStderr();
+        ui::definirProvedorMensagens(&mensagens);
+        if (caso.fim == Fim::ParadaPorOutra) adm.executar("UNLOCK TABLES");
+        EXPECT_TRUE(Registro::carregada(&t)) << "the screen closed";
+        if (caso.pausa == Pausa::Commit) {
+            ASSERT_EQ(caixas.vistas.size(), 2u) << "the first box, and the second once the server answered";
+            EXPECT_EQ(caixas.vistas[0].texto, emEspera);
+            EXPECT_EQ(caixas.vistas[0].estilo, OK_SOMENTE | EXCLAMACAO);
+            // the second box in the words the rows then call for
+            const long long linhas = linhasNaCaixa[1];
+            EXPECT_EQ(caixas.vistas[1].texto, linhas == 1 ? feita : naoFeita) << linhas << " row(s) written";
+            EXPECT_EQ(caixas.vistas[1].estilo, OK_SOMENTE | (linhas == 1 ? INFORMACAO : EXCLAMACAO));
+            EXPECT_EQ(linhas, caso.fim == Fim::Retoma ? 1 : 0);
+            EXPECT_EQ(salvou, linhas == 1) << "the action goes on once the save was done, and only then";
+        } else {
+            ASSERT_TRUE(servidor.descongelarEEsperar());
+            ASSERT_EQ(caixas.vistas.size(), 1u) << "one box for the one event";
+            EXPECT_EQ(caixas.vistas[0].texto, nadaGravado);
+            EXPECT_FALSE(salvou);
+            EXPECT_EQ(contarAqui("os_defeito", "CDEF = 9901"), 0) << "the save was kept";
+        }
         EXPECT_EQ(contarAqui("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1)
             << "the session row did not stay open with the program";
 
@@ -938,19 +976,19 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
 
 // A backup that holds every commit (BACKUP STAGE BLOCK_COMMIT) past the setting meets the save's
 // commit and then the report's own record of the error: both are in doubt, and the error is kept at
-// the workstation meanwhile. The kept error is not recorded again while its record may still be
-// written; once the server does both commits, the user is told the save was written and the kept
-// error goes: it is counted once.
+// the workstation meanwhile, while the action waits for the server's answer. The kept error is not
+// recorded again while its record may still be written; once the server does both commits, the user
+// is told the save was written, the action goes on, and the kept error goes: it is counted once.
 TEST_F(RelatorioErroServidorParado, AnErrorWhoseRecordTheServerDidLaterIsCountedOnce)
 {
-    const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS");
-    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
     db::Conexao adm = db::Conexao::abrir(servidor.parametros());
     for (const char* tabela : {"os_defeito", "meridano_erro", "meridano_erro_reldetalhe"})
         adm.executar(QStringLiteral("DELETE FROM meridano.%1").arg(QLatin1String(tabela)));
     QFile::remove(arquivoPendentes());
     janelaPrincipal();
     TelaFalha& t = tela<TelaFalha>();
+    t.falhar = false;
+    bool salvou = false;
     t.antes = [&] {
         ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         // (the backup's session takes no part in the save's unit)
@@ -960,21 +998,31 @@ TEST_F(RelatorioErroServidorParado, AnErrorWhoseRecordTheServerDidLaterIsCounted
         G_CONEXAO.executar(
             "INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (9901, 'TESTE', 1, 1, 'E')");
         unidade.commit();
+        salvou = true;
     };
-    mensagens.limpar();
-    mensagens.esperar(MENSAGEM_GRAVACAO_EM_DUVIDA(silencio, dados, false), OK_SOMENTE | EXCLAMACAO,
-                      QStringLiteral("ATENÇÃO"));
-    mensagens.esperar(MENSAGEM_DESTINO_GRAVACAO(db::DestinoGravacao::Gravada, dados, false), OK_SOMENTE | INFORMACAO,
-                      QStringLiteral("ATENÇÃO"));
+    bool guardado = false;
+    int registradosNaEspera = -1;
+    CaixasVistas caixas;
+    caixas.aoMostrar = [&](size_t numero, const CaixaMensagem&) {
+        if (numero != 0) return;
+        guardado = QFile::exists(arquivoPendentes());
+        registradosNaEspera = REGISTRAR_ERROS_GUARDADOS();
+        adm.executar("BACKUP STAGE END");
+    };
+    ui::definirProvedorMensagens(&caixas);
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
-    ASSERT_TRUE(QFile::exists(arquivoPendentes())) << "the error was not kept";
-    EXPECT_EQ(REGISTRAR_ERROS_GUARDADOS(), 0) << "recorded again while its record may still be written";
-    adm.executar("BACKUP STAGE END");
+    ui::definirProvedorMensagens(&mensagens);
+    EXPECT_TRUE(guardado) << "the error was not kept";
+    EXPECT_EQ(registradosNaEspera, 0) << "recorded again while its record may still be written";
+    ASSERT_EQ(caixas.vistas.size(), 2u);
+    EXPECT_TRUE(caixas.vistas[1].texto.endsWith(QStringLiteral(") FOI FEITA. NÃO É PRECISO FAZER A AÇÃO DE NOVO.")))
+        << caixas.vistas[1].texto.toStdString();
+    EXPECT_TRUE(salvou) << "the action did not go on once the save was done";
     EXPECT_TRUE(suporte::ateQue([&] {
         QCoreApplication::processEvents();
-        return mensagens.consumido() && !QFile::exists(arquivoPendentes());
-    })) << "the user was not told, or the error stays kept though its record was written";
+        return !QFile::exists(arquivoPendentes());
+    })) << "the error stays kept though its record was written";
     REGISTRAR_ERROS_GUARDADOS();
     testing::internal::GetCapturedStderr();
     const db::Conexao c = db::Conexao::abrir(p);
@@ -1095,24 +1143,37 @@ TEST_F(RelatorioErro, WhatHappenedIsWrittenToStandardErrorWithoutSecrets)
 
 namespace {
 
+// The program's start with no server taking connections (every connection file names a server that
+// is not running): it tries for the setting's seconds, then one box says the server took no
+// connection in that time and nothing was written, and the user is asked whether to try again (no:
+// the program ends, as the user chose); the report's line names the client's own reason (the socket
+// it could not reach).
 TEST_F(RelatorioErro, WithTheServerUnreachableTheLoginsReportLineNamesTheServersReason)
 {
     core::REGISTRAR_TELAS();
-    // every connection file names a server that is not running
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
     const QString parado = QDir(suporte::pastaInstalacao()).filePath("servidor-parado.sock");
     const QString pasta = QDir(suporte::pastaInstalacao()).filePath("dados");
     for (const char* arq : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI", "MERIDANO18_CONFMRD.INI"})
         suporte::escreverIni(arq, parado, suporte::servidor().usuario, suporte::servidor().senha, suporte::schema(),
                              pasta);
-    esperarNaoRegistrado("K-0018-00001", "IDENTIFICAR_FORMULARIO");
+    mensagens.esperar(QStringLiteral("A AÇÃO FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO ACEITOU A CONEXÃO EM 1 "
+                                     "SEGUNDOS). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO "
+                                     "QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -CODIGO K-0018-00001 "
+                                     "-IDENTIFICAR_FORMULARIO FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA "
+                                     "ASSIM QUE ELE RESPONDER."),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    mensagens.esperar(QStringLiteral("A TELA DE ACESSO DO SISTEMA MERIDANO NÃO PÔDE SER ABERTA SEM O SERVIDOR DE BANCO "
+                                     "DE DADOS. DESEJA TENTAR DE NOVO?"),
+                      SIM_NAO | EXCLAMACAO, QStringLiteral("ATENÇÃO"), RESP_NAO);
     testing::internal::CaptureStderr();
-    EXPECT_THROW(Registro::telaPorNome("ABERTURA_SENHA"), ProgramaEncerrado);
+    EXPECT_THROW(ABRIR_ACESSO(), ProgramaEncerrado);
     const QString erro = QString::fromStdString(testing::internal::GetCapturedStderr());
-    const QString linha = erro.section('\n', 0, 0);
-    EXPECT_TRUE(linha.contains("runtime error 91 in IDENTIFICAR_FORMULARIO (code K-0018-00001)")) << qPrintable(erro);
-    EXPECT_TRUE(linha.contains("the connection was not opened: ")) << qPrintable(linha);
-    EXPECT_TRUE(linha.contains(parado)) << qPrintable(linha);  // the server's own words name the socket
+    EXPECT_TRUE(mensagens.consumido());
+    const QString linha = erro.section(QStringLiteral("runtime error"), 1, 1).section('\n', 0, 0);
+    EXPECT_TRUE(linha.startsWith(" 2002 in IDENTIFICAR_FORMULARIO (code K-0018-00001)")) << qPrintable(erro);
+    EXPECT_TRUE(linha.contains(parado)) << qPrintable(linha);  // the client's own words name the socket
     EXPECT_FALSE(erro.contains(suporte::servidor().senha));
+    EXPECT_TRUE(QFile::exists(arquivoPendentes())) << "the error was not kept";
 }
-
 }  // namespace

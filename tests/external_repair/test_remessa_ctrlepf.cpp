@@ -1074,43 +1074,45 @@ TEST_F(ConclusaoRemessa, AUnitTakenOutOfItsDispatchAfterStagingStopsTheConclusio
     };
     for (const Caso& c : casos) {
         for (const bool aoMesmoTempo : {false, true}) {
-            SCOPED_TRACE(std::string(c.nome) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
-            executar(QStringLiteral("REPLACE INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, "
-                                    "cTP, IDtCTRLS, IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-                                    "(60, 1, 4, 960, 1, 2, 500, 2, %1, %2, 1, 7, '2026-12-14', '10:00:00', 382, 'E'), "
-                                    "(61, 1, 4, 960, 1, 2, 500, 2, %1, 1, 1, 7, '2026-12-15', '10:00:00', 382, 'E')")
-                         .arg(c.embalagem)
-                         .arg(c.volumes60));
-            executar("UPDATE os_ctrlepf SET NR_ENVIO = 60, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8261");
-            executar("UPDATE os_ctrlepf SET NR_ENVIO = 61, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8262");
-            executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6261, 6262)");
-            CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
-            const long long protocolos = contar("derec_rmx");
-            const long long remessas = contar("os_ctrlepf_rmt");
-            const long long prenotas = contar("fiscal_arqlf");
-            const long long volumes = contar("fiscal_arqlf_transp_vol");
-            mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-            mensagens.esperar(QStringLiteral("REMESSA CTRLEPF - OS ENVIOS MUDARAM DESDE QUE ESTA TELA PREPAROU A "
-                                             "REMESSA: %1 - NADA FOI GRAVADO: TECLE ABORTAR E ESCOLHA OS ENVIOS DE NOVO")
-                                  .arg(QString::fromUtf8(c.mudou)),
-                              EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-            suporte::aoRedor(
-                aoMesmoTempo,
-                [&] {
-                    services::EXCLUIR_ENVIO_CTRLEPF(QStringLiteral("M01-ALTERAR ENVIO"), c.registro);
-                },
-                [&] { clicar(t, QStringLiteral("BtConcluir")); });
-            EXPECT_TRUE(mensagens.consumido());
-            EXPECT_EQ(contar("derec_rmx"), protocolos);
-            EXPECT_EQ(contar("os_ctrlepf_rmt"), remessas);
-            EXPECT_EQ(contar("fiscal_arqlf"), prenotas);
-            EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = ?", {c.registro - 2000}), 0);
-            EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
-            EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", 8260), 382) << "the unit that stayed waits as it did";
-            EXPECT_EQ(contar("os_ctrlepf", "NR_RMT IS NOT NULL AND NR_ENVIO IN (60, 61)"), 0);
-            EXPECT_EQ(contar("fiscal_arqlf_transp_vol"), volumes) << "no volume of a pre-note";
-            EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'E'", {t.legenda("LBLIDRMX")}), 1)
-                << "the staged lines stay for ABORTAR";
+            // each case apart: one that stops on a box the script did not expect leaves the others to run
+            caso(std::string(c.nome) + (aoMesmoTempo ? " at the same moment" : " one after the other"), [&] {
+                executar(QStringLiteral("REPLACE INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, "
+                                        "cTP, IDtCTRLS, IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+                                        "(60, 1, 4, 960, 1, 2, 500, 2, %1, %2, 1, 7, '2026-12-14', '10:00:00', 382, 'E'), "
+                                        "(61, 1, 4, 960, 1, 2, 500, 2, %1, 1, 1, 7, '2026-12-15', '10:00:00', 382, 'E')")
+                             .arg(c.embalagem)
+                             .arg(c.volumes60));
+                executar("UPDATE os_ctrlepf SET NR_ENVIO = 60, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8261");
+                executar("UPDATE os_ctrlepf SET NR_ENVIO = 61, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8262");
+                executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6261, 6262)");
+                CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+                const long long protocolos = contar("derec_rmx");
+                const long long remessas = contar("os_ctrlepf_rmt");
+                const long long prenotas = contar("fiscal_arqlf");
+                const long long volumes = contar("fiscal_arqlf_transp_vol");
+                mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+                mensagens.esperar(QStringLiteral("REMESSA CTRLEPF - OS ENVIOS MUDARAM DESDE QUE ESTA TELA PREPAROU A "
+                                                 "REMESSA: %1 - NADA FOI GRAVADO: TECLE ABORTAR E ESCOLHA OS ENVIOS DE NOVO")
+                                      .arg(QString::fromUtf8(c.mudou)),
+                                  EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+                suporte::aoRedor(
+                    aoMesmoTempo,
+                    [&] {
+                        services::EXCLUIR_ENVIO_CTRLEPF(QStringLiteral("M01-ALTERAR ENVIO"), c.registro);
+                    },
+                    [&] { clicar(t, QStringLiteral("BtConcluir")); });
+                EXPECT_TRUE(mensagens.consumido());
+                EXPECT_EQ(contar("derec_rmx"), protocolos);
+                EXPECT_EQ(contar("os_ctrlepf_rmt"), remessas);
+                EXPECT_EQ(contar("fiscal_arqlf"), prenotas);
+                EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = ?", {c.registro - 2000}), 0);
+                EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+                EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", 8260), 382) << "the unit that stayed waits as it did";
+                EXPECT_EQ(contar("os_ctrlepf", "NR_RMT IS NOT NULL AND NR_ENVIO IN (60, 61)"), 0);
+                EXPECT_EQ(contar("fiscal_arqlf_transp_vol"), volumes) << "no volume of a pre-note";
+                EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'E'", {t.legenda("LBLIDRMX")}), 1)
+                    << "the staged lines stay for ABORTAR";
+            });
         }
     }
 }

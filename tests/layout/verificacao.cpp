@@ -3,6 +3,7 @@
 #include "ajuda.h"
 
 #include "platform/controle_grade.h"
+#include "platform/db_barra.h"
 #include "platform/controles.h"
 
 #include <QAbstractScrollArea>
@@ -94,6 +95,7 @@ public:
         percorrer(janela_);
         atalhosRepetidos();
         legendasOcultas();
+        barraDeEspera();
         for (Achado& a : verificarAjuda(janela_, tela_, estado_)) achados_.push_back(std::move(a));
         return std::move(achados_);
     }
@@ -187,6 +189,45 @@ private:
             else if (auto* b = qobject_cast<QCheckBox*>(w)) botao(*b, QStyle::SE_CheckBoxContents);
             else if (auto* b = qobject_cast<QRadioButton*>(w)) botao(*b, QStyle::SE_RadioButtonContents);
             else if (auto* g = qobject_cast<QGroupBox*>(w)) moldura(*g);
+        }
+    }
+
+    // The waiting bar, where it would stand on the window in this state: over no visible control,
+    // across no frame's edge (wholly inside a frame's room or off it), inside the window (or just
+    // outside it, where the window has no room), and every one of its words held whole by the lines
+    // it gives them, so it never grows as they change.
+    void barraDeEspera()
+    {
+        const plataforma::ui::LugarBarra l = plataforma::ui::lugarDaBarraEspera(janela_);
+        const QString onde = QStringLiteral("a barra de espera (%1,%2 %3x%4)")
+                                 .arg(l.area.x())
+                                 .arg(l.area.y())
+                                 .arg(l.area.width())
+                                 .arg(l.area.height());
+        if (l.dentro) {
+            if (!janela_.rect().contains(l.area)) achar(BARRA, QStringLiteral("FRAESPERA"), onde + " fora da janela");
+            for (QWidget* w : janela_.findChildren<QWidget*>()) {
+                if (!visivel(*w) || w->objectName() == QLatin1String("FRAESPERA")) continue;
+                const QRect r(w->mapTo(&janela_, QPoint(0, 0)), w->size());
+                const QRect comum = r.intersected(l.area);
+                if (comum.width() <= FOLGA || comum.height() <= FOLGA) continue;
+                if (folha(*w)) {
+                    achar(BARRA, nomeControle(*w), onde + QStringLiteral(" cobre ") + lugar(*w));
+                } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                    const QRect dentro(g->mapTo(&janela_, g->contentsRect().topLeft()), g->contentsRect().size());
+                    if (!dentro.contains(l.area))
+                        achar(BARRA, nomeControle(*w), onde + QStringLiteral(" atravessa a borda de ") + lugar(*w));
+                }
+            }
+        } else if (l.area.intersects(janela_.rect())) {
+            achar(BARRA, QStringLiteral("FRAESPERA"), onde + QStringLiteral(" fora da janela, mas sobre ela"));
+        }
+        const QFontMetrics m(janela_.font());
+        for (const QString& t : plataforma::ui::textosDaBarraEspera()) {
+            const QRect r = m.boundingRect(QRect(0, 0, l.texto.width(), 100000), Qt::TextWordWrap, t);
+            if (r.height() > l.texto.height() + FOLGA || r.width() > l.texto.width() + FOLGA)
+                achar(BARRA, QStringLiteral("FRAESPERA/LBLESPERA"),
+                      QStringLiteral("\"%1\": ").arg(t.left(40)) + medida(r.height(), l.texto.height()));
         }
     }
 

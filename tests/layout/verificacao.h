@@ -4,8 +4,10 @@
 // heading, menu-bar item behind the chevron), two visible sibling controls that overlap (a
 // container and its children excepted), a visible control that stands outside its window
 // or its container, and visible controls of the window that share one Alt key (the letter
-// marked with "&" in their captions), and each help line that names a control the user cannot
-// press at that moment (ajuda.h).
+// marked with "&" in their captions), each help line that names a control the user cannot
+// press at that moment (ajuda.h), and the waiting bar (platform/db_barra.h) where it would stand on
+// the window as it is: over a visible control or across a frame's edge, or its words not held by
+// the room it gives them.
 
 #include <QString>
 #include <QWidget>
@@ -24,6 +26,7 @@ inline const QString IMPRESSO = QStringLiteral("impresso");      // printed outs
 inline const QString VALOR = QStringLiteral("valor");            // a printed value cut or run into the next
 inline const QString ERRO = QStringLiteral("erro");              // a screen state that raised an error
 inline const QString ATALHO = QStringLiteral("atalho");          // two controls under one Alt key
+inline const QString BARRA = QStringLiteral("barra");            // the waiting bar over a control, or its words cut
 
 struct Achado {
     QString tipo;

@@ -21,6 +21,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using plataforma::db::Conexao;
@@ -31,6 +36,7 @@ class TelaEspera : public Form {
 public:
     TelaEspera() : Form("SIS_FRMESPERA")
     {
+        posicionar(0, 0, 9000, 4500);
         TXTNOME = criar<CaixaTexto>("TXTNOME", 120, 120, 3000, 300);
         BTSALVAR = criar<Botao>("BTSALVAR", 120, 600, 1200, 360);
         BTSALVAR->Click = [this] { ++cliques; };
@@ -97,6 +103,7 @@ struct Vista {
     qint64 maiorPausa = 0;
     bool barra = false, cancelar = false;
     QString texto;
+    QElapsedTimer clique;  // since Cancelar was pressed (not started: it was not)
 };
 
 // Runs `acao` with the server frozen; `cancelar` presses the bar's Cancelar once seen.
@@ -120,7 +127,10 @@ Vista vigiar(TelaEspera& t, bool cancelar, const std::function<void()>& acao)
         // the user's input goes nowhere meanwhile
         QTest::mouseClick(t.BTSALVAR, Qt::LeftButton);
         QTest::keyClicks(t.TXTNOME, QStringLiteral("abc"));
-        if (cancelar && v.cancelar) QTest::mouseClick(botao, Qt::LeftButton);
+        if (cancelar && v.cancelar) {
+            v.clique.start();
+            QTest::mouseClick(botao, Qt::LeftButton);
+        }
     });
     t.show();  // the window that asks (the tests' screens are not shown by their host)
     desde.start();
@@ -406,6 +416,369 @@ TEST_F(Espera, CancelarEndsTheActionWithItsBoxAndTheTimersWaitForTheEndOfTheWait
     ASSERT_TRUE(servidor.descongelarEEsperar());
     QCoreApplication::processEvents();
     EXPECT_TRUE(suporte::ateQue([&] { return linhas() == 0 && !emCurso(); }, 5000)) << "the unit's write was kept";
+}
+
+}  // namespace
+
+namespace {
+
+// Another workstation holding a row (a statement of its own, FOR UPDATE, in a unit of work on a thread
+// of its own, with connections of its own) until it is let go: its unit then rolls back.
+class LinhaPresa {
+public:
+    LinhaPresa(const db::ParametrosConexao& p, const QString& sql)
+        : fio_([this, p, sql] {
+              try {
+                  db::UnidadeTrabalho unidade;
+                  Conexao::abrir(p).consultar(sql);
+                  pronta_ = true;
+                  while (!soltar_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              } catch (const std::exception& e) {
+                  ADD_FAILURE() << "the other workstation: " << e.what();
+              }
+              pronta_ = true;
+              db::liberarTudo();
+          })
+    {
+        while (!pronta_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~LinhaPresa()
+    {
+        soltar_ = true;
+        fio_.join();
+    }
+    LinhaPresa(const LinhaPresa&) = delete;
+    LinhaPresa& operator=(const LinhaPresa&) = delete;
+
+private:
+    std::atomic<bool> pronta_{false}, soltar_{false};
+    std::thread fio_;
+};
+
+// Whether a session other than this one runs a statement whose text holds `marca`, on `servidor`.
+bool statementEmCurso(const db::ParametrosConexao& servidor, const QString& marca)
+{
+    return Conexao::abrir(servidor)
+               .consultar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE ? AND "
+                          "ID <> CONNECTION_ID()",
+                          {QStringLiteral("%") + marca + QStringLiteral("%")})
+               .campo(0)
+               .inteiro() > 0;
+}
+
+// Cancelar ends the statement on the server, not only the wait: a statement that would go on running
+// (a long SLEEP, an update waiting for a row another session holds) is gone from the server within a
+// second of the click, whatever it still had to do, and nothing of it is written.
+TEST_F(Espera, CancelarEndsAStatementThatKeepsRunningOnTheServerWithinASecond)
+{
+    const int antes = db::definirVerificacaoAposOcioso(3600 * 1000);
+    const auto restaurar = qScopeGuard([antes] { db::definirVerificacaoAposOcioso(antes); });
+    struct Caso {
+        const char* nome;
+        bool linhaPresa;  // another session holds the row the statement updates
+        std::function<void(Conexao&)> acao;
+    };
+    const Caso casos[] = {
+        {"a long SLEEP", false, [](Conexao& c) { c.consultar("SELECT SLEEP(60) AS espera_marca_longa"); }},
+        {"an update of a row another session holds", true,
+         [](Conexao& c) {
+             db::UnidadeTrabalho unidade;
+             c.executar("UPDATE tst SET ID = 1 WHERE ID = 1 AND 'espera_marca_longa' <> ''");
+             unidade.commit();
+         }},
+    };
+    TelaEspera& t = tela<TelaEspera>();
+    Conexao::abrir(p).executar("DELETE FROM tst");
+    Conexao::abrir(p).executar("INSERT INTO tst (ID) VALUES (1)");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::optional<LinhaPresa> presa;
+        if (caso.linhaPresa) presa.emplace(p, QStringLiteral("SELECT ID FROM tst WHERE ID = 1 FOR UPDATE"));
+        Conexao c = Conexao::abrir(p);
+        bool cancelada = false;
+        testing::internal::CaptureStderr();
+        const Vista v = vigiar(t, true, [&] {
+            try {
+                caso.acao(c);
+            } catch (const db::EsperaCancelada&) {
+                cancelada = true;
+            }
+        });
+        ASSERT_TRUE(v.clique.isValid()) << "no Cancelar to press";
+        EXPECT_TRUE(cancelada);
+        qint64 ate = -1;
+        while (v.clique.elapsed() < 5000) {
+            if (!statementEmCurso(servidor.parametros(), QStringLiteral("espera_marca_longa"))) {
+                ate = v.clique.elapsed();
+                break;
+            }
+            QThread::msleep(10);
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_GE(ate, 0) << "the statement goes on on the server";
+        EXPECT_LE(ate, 1000) << "the statement ended on the server " << ate << " ms after Cancelar";
+        presa.reset();
+        QCoreApplication::processEvents();  // the program waits for the user again
+    }
+}
+
+// What the bar says while a statement waits, as the words stand a second into the wait, and the
+// strip's size, which its words never change: the server that does not answer, a row another
+// workstation holds (the server answers), the server at work on a long statement, a commit a backup
+// holds (no Cancelar: the words say why), an open while the server takes no connection. The strip
+// covers neither of the screen's controls.
+TEST_F(Espera, TheBarSaysWhatTheWaitWaitsOnAndKeepsItsPlaceAndSize)
+{
+    const int antes = db::definirVerificacaoAposOcioso(3600 * 1000);
+    const auto restaurar = qScopeGuard([antes] { db::definirVerificacaoAposOcioso(antes); });
+    enum class Antes { Nada, Congelar, PrenderLinha, Backup, Matar };
+    struct Caso {
+        const char* nome;
+        Antes antes;
+        std::function<void(Conexao&)> acao;
+        const char* palavras;  // at one second
+        bool cancelar;
+    };
+    const Caso casos[] = {
+        {"a server that does not answer", Antes::Congelar, [](Conexao& c) { c.consultar("SELECT 1 FROM tst"); },
+         "O SERVIDOR DE BANCO DE DADOS AINDA NÃO RESPONDEU: 1 s", true},
+        {"a row another workstation holds", Antes::PrenderLinha,
+         [](Conexao& c) {
+             db::UnidadeTrabalho unidade;
+             c.executar("UPDATE tst SET ID = 1 WHERE ID = 1");
+             unidade.commit();
+         },
+         "O REGISTRO ESTÁ EM USO EM OUTRA ESTAÇÃO: AGUARDANDO A LIBERAÇÃO: 1 s", true},
+        {"the server at work", Antes::Nada, [](Conexao& c) { c.consultar("SELECT SLEEP(20)"); },
+         "O SERVIDOR DE BANCO DE DADOS RESPONDE E AINDA ESTÁ TRABALHANDO: 1 s", true},
+        {"a commit a backup holds", Antes::Backup,
+         [](Conexao& c) {
+             db::UnidadeTrabalho unidade;
+             c.executar("INSERT INTO tst (ID) VALUES (5)");
+             c.executar("DO 0");
+             unidade.commit();
+         },
+         "O SERVIDOR DE BANCO DE DADOS RESPONDE E AINDA ESTÁ TRABALHANDO: 1 s", false},
+        {"a server that takes no connection", Antes::Matar,
+         [&](Conexao&) { Conexao::abrir(p).consultar("SELECT 1"); },
+         "SEM CONEXÃO COM O SERVIDOR DE BANCO DE DADOS: TENTANDO CONECTAR DE NOVO: 1 s", true},
+    };
+    TelaEspera& t = tela<TelaEspera>();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Conexao::abrir(p).executar("DELETE FROM tst");
+        Conexao::abrir(p).executar("INSERT INTO tst (ID) VALUES (1)");
+        Conexao adm = Conexao::abrir(servidor.parametros());
+        std::optional<LinhaPresa> presa;
+        Conexao c = Conexao::abrir(p);
+        c.consultar("SELECT 1");
+        if (caso.antes == Antes::PrenderLinha) presa.emplace(p, QStringLiteral("SELECT ID FROM tst WHERE ID = 1 FOR UPDATE"));
+        QString palavras, semCancelar;
+        bool comCancelar = false, tamanhoMudou = false, cobre = false, dentro = true;
+        QRect lugar;
+        QTimer olho;
+        olho.setInterval(20);
+        QElapsedTimer desde;
+        QObject::connect(&olho, &QTimer::timeout, [&] {
+            auto* faixa = t.findChild<QWidget*>(QStringLiteral("FRAESPERA"));
+            if (!faixa) return;
+            dentro = dentro && !faixa->isWindow();
+            if (lugar.isNull()) lugar = faixa->geometry();
+            tamanhoMudou = tamanhoMudou || faixa->geometry() != lugar;
+            for (QWidget* controle : {static_cast<QWidget*>(t.BTSALVAR), static_cast<QWidget*>(t.TXTNOME)})
+                cobre = cobre || faixa->geometry().intersects(controle->geometry());
+            if (palavras.isEmpty() && desde.elapsed() >= 1300) {
+                palavras = faixa->findChild<QLabel*>(QStringLiteral("LBLESPERA"))->text();
+                auto* botao = faixa->findChild<QPushButton*>(QStringLiteral("BTCANCELARESPERA"));
+                comCancelar = botao && botao->isVisible();
+                auto* razao = faixa->findChild<QLabel*>(QStringLiteral("LBLSEMCANCELAR"));
+                if (razao && razao->isVisible()) semCancelar = razao->text();
+                if (comCancelar) QTest::mouseClick(botao, Qt::LeftButton);
+            }
+        });
+        if (caso.antes == Antes::Backup) {
+            adm.executar("BACKUP STAGE START");
+            adm.executar("BACKUP STAGE BLOCK_COMMIT");
+        }
+        if (caso.antes == Antes::Congelar) servidor.exigirCongelado();
+        if (caso.antes == Antes::Matar) {
+            db::liberarTudo();
+            ASSERT_TRUE(servidor.matar());
+        }
+        t.show();
+        desde.start();
+        olho.start();
+        testing::internal::CaptureStderr();
+        try {
+            caso.acao(c);
+        } catch (const db::EsperaCancelada&) {
+        } catch (const db::ServidorIndisponivel&) {
+        }
+        testing::internal::GetCapturedStderr();
+        olho.stop();
+        presa.reset();
+        if (caso.antes == Antes::Congelar) ASSERT_TRUE(servidor.descongelarEEsperar());
+        if (caso.antes == Antes::Backup) adm.executar("BACKUP STAGE END");
+        if (caso.antes == Antes::Matar) ASSERT_TRUE(servidor.reiniciar());
+        QCoreApplication::processEvents();  // the program waits for the user again
+        db::liberarTudo();
+        EXPECT_EQ(palavras, QString::fromUtf8(caso.palavras));
+        EXPECT_EQ(comCancelar, caso.cancelar);
+        EXPECT_EQ(semCancelar, caso.cancelar ? QString() : QStringLiteral("SEM CANCELAR: A GRAVAÇÃO JÁ FOI ENVIADA AO SERVIDOR"));
+        EXPECT_TRUE(dentro) << "the strip stood outside a screen with room for it";
+        EXPECT_FALSE(lugar.isNull()) << "no strip";
+        EXPECT_FALSE(tamanhoMudou) << "the strip moved or grew while it stood";
+        EXPECT_FALSE(cobre) << "the strip covers a control of the screen";
+    }
+}
+
+// Cancelar pressed, the next try of the same server, still silent, waits as long as the setting says
+// (not the ten seconds of a handshake) and says so: the figure the user knows.
+TEST_F(Espera, AfterCancelarTheNextTryOfASilentServerWaitsTheSettingAndSaysItsFigure)
+{
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 12);
+    db::liberarTudo();
+    const int antes = db::definirVerificacaoAposOcioso(3600 * 1000);
+    const auto restaurar = qScopeGuard([antes] { db::definirVerificacaoAposOcioso(antes); });
+    TelaEspera& t = tela<TelaEspera>();
+    Conexao c = Conexao::abrir(p);
+    c.consultar("SELECT 1");
+    servidor.exigirCongelado();
+    testing::internal::CaptureStderr();
+    const Vista v = vigiar(t, true, [&] { EXPECT_THROW(c.consultar("SELECT 1 FROM tst"), db::EsperaCancelada); });
+    EXPECT_TRUE(v.clique.isValid());
+    QCoreApplication::processEvents();  // the user's next action
+    QElapsedTimer relogio;
+    relogio.start();
+    QString motivo;
+    try {
+        c.consultar("SELECT 2 FROM tst");
+        ADD_FAILURE() << "the frozen server answered";
+    } catch (const db::ServidorIndisponivel& e) {
+        motivo = e.motivo();
+    }
+    const qint64 esperou = relogio.elapsed();
+    testing::internal::GetCapturedStderr();
+    EXPECT_GE(esperou, 11500) << "given up before the setting's end";
+    EXPECT_LT(esperou, 14000);
+    EXPECT_EQ(motivo, QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 12 SEGUNDOS"));
+}
+
+// The server killed, as a crash kills it: a statement on its lost session says the connection was
+// lost and what it left written (a read, or a statement of a unit of work, nothing: the unit rolls
+// back; a commit whose session another session ended, whether it was done is not known), and once
+// the server is started again the same connection works (opened again). An open while the server
+// takes no connection waits for it, for the setting's seconds, and goes on once it does; one that
+// finds none in that time says so, and the rest of the action gets the same at once.
+TEST_F(Espera, AServerKilledAndStartedAgainIsMetWithNothingWrittenAndTheConnectionOpenedAgain)
+{
+    const int antes = db::definirVerificacaoAposOcioso(3600 * 1000);  // the statements themselves meet the loss
+    const auto restaurar = qScopeGuard([antes] { db::definirVerificacaoAposOcioso(antes); });
+    enum class Queda { Servidor, Sessao };
+    struct Caso {
+        const char* nome;
+        Queda queda;
+        bool emUnidade;  // a unit begun, a row written, before the loss
+        std::function<void(Conexao&, std::optional<db::UnidadeTrabalho>&)> acao;
+        bool leitura, nadaGravado;
+        std::optional<db::DestinoGravacao> destino;
+    };
+    const Caso casos[] = {
+        {"a read", Queda::Servidor, false, [](Conexao& c, auto&) { c.consultar("SELECT * FROM tst"); }, true, true, {}},
+        {"a statement of a unit", Queda::Servidor, true,
+         [](Conexao& c, std::optional<db::UnidadeTrabalho>& u) {
+             c.executar("INSERT INTO tst (ID) VALUES (2)");
+             u->commit();
+         },
+         false, true, {}},
+        {"a row write outside a unit", Queda::Servidor, false,
+         [](Conexao& c, auto&) { c.executar("INSERT INTO tst (ID) VALUES (2)"); }, false, true, {}},
+        {"a commit whose session was ended", Queda::Sessao, true,
+         [](Conexao&, std::optional<db::UnidadeTrabalho>& u) { u->commit(); }, false, false,
+         db::DestinoGravacao::Desconhecido},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Conexao c = Conexao::abrir(p);
+        c.executar("DELETE FROM tst");
+        std::optional<db::UnidadeTrabalho> unidade;
+        if (caso.emUnidade) {
+            unidade.emplace();
+            c.executar("INSERT INTO tst (ID) VALUES (1)");
+        }
+        if (caso.queda == Queda::Servidor) {
+            ASSERT_TRUE(servidor.matar());
+        } else {
+            const long long sessao = c.consultar("SELECT CONNECTION_ID()").campo(0).inteiro();
+            Conexao outra = Conexao::abrir(servidor.parametros());
+            outra.executar(QStringLiteral("KILL CONNECTION %1").arg(sessao));
+        }
+        std::optional<db::ConexaoPerdida> erro;
+        testing::internal::CaptureStderr();
+        try {
+            caso.acao(c, unidade);
+            ADD_FAILURE() << "the lost session answered";
+        } catch (const db::ConexaoPerdida& e) {
+            erro = e;
+        }
+        unidade.reset();
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(erro);
+        EXPECT_EQ(erro->motivo(), QStringLiteral("A CONEXÃO COM O SERVIDOR DE BANCO DE DADOS FOI PERDIDA"));
+        EXPECT_EQ(erro->leitura(), caso.leitura);
+        EXPECT_EQ(erro->nadaGravado(), caso.nadaGravado);
+        EXPECT_EQ(erro->duvida() ? std::optional(erro->duvida()->destino()) : std::nullopt, caso.destino);
+        if (caso.queda == Queda::Servidor) ASSERT_TRUE(servidor.reiniciar());
+        QCoreApplication::processEvents();  // the program waits for the user again
+        EXPECT_EQ(c.consultar("SELECT COUNT(*) FROM tst").campo(0).inteiro(), 0) << "half the save was kept";
+    }
+
+    TelaEspera& t = tela<TelaEspera>();
+    {
+        SCOPED_TRACE("an open while the server is started again");
+        sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 20);
+        db::liberarTudo();
+        ASSERT_TRUE(servidor.matar());
+        std::thread reinicio([&] {
+            QThread::msleep(1500);
+            servidor.reiniciar();
+        });
+        long long n = -1;
+        QString palavras;
+        const Vista v = vigiar(t, false, [&] { n = Conexao::abrir(p).consultar("SELECT 7").campo(0).inteiro(); });
+        reinicio.join();
+        EXPECT_EQ(n, 7);
+        EXPECT_TRUE(v.barra);
+        EXPECT_TRUE(v.cancelar);
+        EXPECT_LE(v.maiorPausa, 100) << "the window's thread stood still";
+    }
+    {
+        SCOPED_TRACE("an open while the server stays down");
+        sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 2);
+        db::liberarTudo();
+        ASSERT_TRUE(servidor.matar());
+        testing::internal::CaptureStderr();
+        QElapsedTimer relogio;
+        relogio.start();
+        std::optional<db::ConexaoPerdida> erro;
+        try {
+            Conexao::abrir(p);
+        } catch (const db::ConexaoPerdida& e) {
+            erro = e;
+        }
+        EXPECT_GE(relogio.elapsed(), 1800) << "given up before the setting's end";
+        ASSERT_TRUE(erro);
+        EXPECT_EQ(erro->motivo(), QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO ACEITOU A CONEXÃO EM 2 SEGUNDOS"));
+        EXPECT_TRUE(erro->nadaGravado());
+        // the rest of the action (the error report's writes) does not wait for it again
+        relogio.restart();
+        EXPECT_THROW(Conexao::abrir(servidor.parametros()), db::ConexaoPerdida);
+        EXPECT_LT(relogio.elapsed(), 300);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(servidor.reiniciar());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Conexao::abrir(p).consultar("SELECT 8").campo(0).inteiro(), 8);
+    }
 }
 
 }  // namespace

@@ -427,7 +427,7 @@ TEST_F(TelaCadServico, AListThatFailsSaysItsNameAndAnInterruptedOneSaysSoInItsCo
         });
         const TabelaPresa presa(QStringLiteral("fiscal_lfrelretorno"));
         const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS");
-        mensagens.esperar(core::MENSAGEM_LEITURA_INTERROMPIDA(
+        mensagens.esperar(core::MENSAGEM_ACAO_INTERROMPIDA(
                               silencio, QStringLiteral("1 CODIGO S-0726-00061 -'CARREGAR_GRIDPENDENCIA"), true),
                           OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
         testing::internal::CaptureStderr();

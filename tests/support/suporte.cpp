@@ -790,6 +790,28 @@ int RoteiroMensagens::mostrar(const ui::CaixaMensagem& c)
     return e.resposta;
 }
 
+void Teste::caso(const std::string& nome, const std::function<void()>& corpo)
+{
+    SCOPED_TRACE(nome);
+    try {
+        corpo();
+        return;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the case \"" << nome << "\" stopped: " << e.what();
+    } catch (...) {
+        ADD_FAILURE() << "the case \"" << nome << "\" stopped on an exception of no kind";
+    }
+    // what the stopped case left behind does not reach the next
+    db::UnidadeTrabalho::desfazerTudo();
+    try {
+        ui::relancarPendente();
+    } catch (...) {
+    }
+    mensagens.limpar();
+    telas.limpar();
+    menus.limpar();
+}
+
 void RoteiroMensagens::limpar()
 {
     esperadas_.clear();

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,12 @@
 #include <vector>
 
 #include <ostream>
+
+// A colour in a failing comparison, as colours are written: "#rrggbb", "#aarrggbb" when not opaque.
+inline void PrintTo(const QColor& cor, std::ostream* os)
+{
+    *os << cor.name(cor.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toStdString();
+}
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -204,6 +211,13 @@ protected:
     // The progress of long work (an export, a printout): every step recorded; a test may stop the
     // work at one as Cancelar does.
     ProgressoTeste progresso;
+
+    // One case of a table of cases, run apart from the others: a case that stops on an exception (a
+    // box the script did not expect, a check of the harness, an error of the program) fails under
+    // its own name and the table goes on with the next case, from an empty script of boxes with no
+    // unit of work left open and no failure of a handler kept for the next. (Without it, the first
+    // case that stopped so ended the whole test: the cases after it never ran.)
+    void caso(const std::string& nome, const std::function<void()>& corpo);
 
 private:
     plataforma::ui::Registro::Fabricas fabricasAntes_;
