@@ -81,10 +81,11 @@ const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
         {"DEREC-RME", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}}, {}},
         // the supervisor parts control keeps its own product labels: it reads the choice itself
         {"CTRLE PECA SUPERVISOR", {}, {}, "RECEBER_PRODUTO_CONSULTA"},
+        // the inquiry offers its search again (the print and the export go until then)
         {"CONSULTA CADSERVICO",
          PRODUTO,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BTPESQUISAR", true}},
-         {}},
+         "ATUALIZAR_PESQUISA"},
         // the report centre: the product chosen, and the search offered again (its print and export go)
         {"RELATORIO SERVIÇO", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, "PRODUTO_ESCOLHIDO"},
     };

@@ -84,7 +84,6 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
         const UnidadeCtrlepf& u = *unidade;
         mostrarOrdem(u);
         LBLcPROD->setText(u.CODIGO);
-        LBLPNCORRETO->setText(u.PN_DIVERGE);
         // a unit without a sector leaves the sector labels as they are
         if (u.SETOR) {
             LBLcSetor->setText(u.SETOR->codigo);

@@ -244,6 +244,12 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         LBLSERIAL_CLIENTE = campo(f, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE", 1, 2);
         LBLSITITEM = campo(f, "LBLSITITEM", "SIT ITEM", 2, 2);
         LBLDIAS = campo(f, "LBLDIAS", "DIAS", 0, 3);
+        // the correct part number of a divergent item, beside its caption
+        LBLMOSTRARPNCORRETO = criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 240 + 4 * ALTURA_LINHA, 2760, 300, f);
+        LBLMOSTRARPNCORRETO->setText(QStringLiteral("PN CORRETO"));
+        LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 3000, 240 + 4 * ALTURA_LINHA, 2760, 300, f);
+        LBLMOSTRARPNCORRETO->hide();
+        LBLPNCORRETO->hide();
     }
 
     // 7 transport
@@ -389,7 +395,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::LIMPAR_CAMPOS()
                                  "LBLIDtRS",       "LBLRAZAOSOCIAL",  "LBLTIPO_CTRLEPF",  "LBLTIPO_RS",
                                  "LBLCONTA_SERFOR", "LBLSTATUS_TERZ", "LBLTIPOCST_RS",    "LBLRMR",
                                  "LBLCLIENTE",     "LBLNOMEPRODUTO",  "LBLPN_CLIENTE",    "LBLCTRLINTERNO",
-                                 "LBLSERIE",       "LBLSERIAL_CLIENTE", "LBLSITITEM",     "LBLSPS",
+                                 "LBLSERIE",       "LBLSERIAL_CLIENTE", "LBLSITITEM",     "LBLPNCORRETO", "LBLSPS",
                                  "LBLSTATUSMERIDANO", "LBLDIAS",      "LBLFCDTHR_CTRLEPF"})
             definirLegenda(QString::fromLatin1(nome), QString());
         TXTNUMERO->clear();

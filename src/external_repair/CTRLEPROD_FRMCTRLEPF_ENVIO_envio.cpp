@@ -437,6 +437,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
         LBLSERIE->setText(unidade->SERIE_PECA);
         LBLSERIAL_CLIENTE->setText(unidade->SERIAL_CLIENTE);
         LBLSITITEM->setText(unidade->SIT_ITEM);
+        LBLPNCORRETO->setText(unidade->PN_DIVERGE);
+        situacaoDoItem(*LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO);
         LBLSPS->setText(unidade->STATUS.codigo);
         LBLSTATUSMERIDANO->setText(unidade->STATUS.texto);
         LBLDIAS->setText(unidade->DIAS);

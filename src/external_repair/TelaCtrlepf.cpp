@@ -302,6 +302,8 @@ void TelaCtrlepf::mostrarOrdem(const UnidadeCtrlepf& u)
              {LBLSERIAL_CLIENTE, &u.SERIAL_CLIENTE},
              {LBLDM, &u.DM},
              {LBLSITITEM, &u.SIT_ITEM},
+             // the correct part number of a divergent item, which shows beside its caption
+             {LBLPNCORRETO, &u.PN_DIVERGE},
              {LBLCRS, &u.CRS},
              {LBLCLIENTE, &u.RAZAO_SOCIAL},
              {LBLFUNCIONARIO_RCBTO, &u.USUARIO_OS},
@@ -323,11 +325,7 @@ void TelaCtrlepf::mostrarOrdem(const UnidadeCtrlepf& u)
 
 void TelaCtrlepf::mostrarSituacaoItem()
 {
-    const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");
-    if (divergente) LBLSITITEM->setBackColor(0xFF);
-    else if (LBLSITITEM->text() == QLatin1String("OK")) LBLSITITEM->setBackColor(0xC0FFC0);
-    LBLMOSTRARPNCORRETO->setVisible(divergente);
-    LBLPNCORRETO->setVisible(divergente);
+    situacaoDoItem(*LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO);
 }
 
 void TelaCtrlepf::exibirRegistro(long long NR_OS, const QString& dias)

@@ -151,6 +151,15 @@ Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* l
     return r;
 }
 
+void TelaProcessoCtrlepf::situacaoDoItem(Rotulo& situacao, QWidget& legendaPn, QWidget& pn)
+{
+    const bool divergente = situacao.text() == QLatin1String("DIVERGENTE");
+    if (divergente) situacao.setBackColor(0xFF);
+    else if (situacao.text() == QLatin1String("OK")) situacao.setBackColor(0xC0FFC0);
+    legendaPn.setVisible(divergente);
+    pn.setVisible(divergente);
+}
+
 void TelaProcessoCtrlepf::mostrarParte(const ParteRemessa& parte)
 {
     definirLegenda(QStringLiteral("LBLCRS"), parte.CRS);

@@ -122,6 +122,11 @@ protected:
     std::optional<QString> codigoEscolhido(const plataforma::ui::Combo& escolha, const char* tabela, const char* chave,
                                            const char* campo) const;
 
+    // The unit's item situation on the unit's page: "DIVERGENTE" turns red and shows the correct part
+    // number of the divergent item (its caption `legendaPn`, its value `pn`); "OK" turns light
+    // green; another situation keeps its colour; the part number shows for a divergent item only.
+    static void situacaoDoItem(plataforma::ui::Rotulo& situacao, QWidget& legendaPn, QWidget& pn);
+
     // the grid of columns and lines the captioned fields are laid on
     static constexpr int LARGURA_COLUNA = 2880;
     static constexpr int ALTURA_LINHA = 600;

@@ -224,7 +224,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::BTPESQUISAR_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::CMBORDENAR_Click()
 {
     trap("S-0726-00034", "CMBORDENAR_Click", [this] {
-        if (!CMBORDENAR->text().isEmpty()) BTPESQUISAR->show();
+        // the printout names the ordering chosen: a result listed in another is withdrawn
+        if (!CMBORDENAR->text().isEmpty()) ATUALIZAR_PESQUISA();
     });
 }
 

@@ -49,7 +49,8 @@ public:
     void OPTANALITICO_Click();
     void OPTSINTETICO_Click();
     void IDENTIFICAR_RELATORIO() override;
-    void ATUALIZAR_PESQUISA();
+    // the product lookup runs it by name once it has written the product chosen
+    Q_INVOKABLE void ATUALIZAR_PESQUISA();
     void BTEXCEL_Click();
 
     // lists

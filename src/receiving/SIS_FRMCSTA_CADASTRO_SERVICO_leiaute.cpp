@@ -59,6 +59,9 @@ PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALIZAR_PESQUIS
         "S-0726-00105", "S-0726-00105", "S-0726-00105", "S-0726-00105", true, false, std::move(ATUALIZAR_PESQUISA)};
     o.modos = {"DIA/MES/ANO", "MES/ANO", "PERIODO"};
     o.conferirAoSair = false;
+    // a date typed after a search withdraws its result: the printout heads the list with the
+    // dates the boxes hold
+    o.reoferecerAoDigitarData = true;
     o.codigos = {{"CMBFILTRO_Click", "S-0726-00014"},  {"CMBDATA_Click", "S-0726-00104"},
                  {"CMBDATA_KeyPress", "S-0726-00103"}, {"MSKDATAINICIO_KeyPress", "S-0726-00004"},
                  {"CONSISTE_TEMPO", "S-0726-00125"}};
@@ -184,8 +187,15 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::ligarEventos()
         OPTSINTETICO_Click();
         if (!dispondo_) ATUALIZAR_PESQUISA();
     };
-    // a product found by the typed search offers the search
-    painel.aoEscolher = [this] { BTPESQUISAR->show(); };
+    // A product found or erased, or another date column, withdraws the last result and offers the
+    // search: the printout and the export read the criteria as they stand, and would head a list
+    // searched under others ("+PRODUTO" over every product, no date line over a list of one month).
+    painel.aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
+    painel.aoLimpar = [this] { ATUALIZAR_PESQUISA(); };
+    paineis.CMBFILTRO->Click = [this] {
+        paineis.CMBFILTRO_Click();
+        ATUALIZAR_PESQUISA();
+    };
 }
 
 }  // namespace receiving

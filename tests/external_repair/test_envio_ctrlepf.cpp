@@ -1041,6 +1041,36 @@ TEST_F(EstornoEnvio, AnOrderLookedUpInTheMaintenanceShowsItsUnitAndRecord)
     EXPECT_FALSE(t.visivel(QStringLiteral("BTREIMPRIMIR")));
 }
 
+// The unit's item situation on the "Os" page: a divergent item in red with its correct part
+// number beside it, an item in order in light green without it, as the workflow screen shows them.
+TEST_F(EstornoEnvio, TheUnitsItemSituationHasItsColourAndADivergentItemItsCorrectPartNumber)
+{
+    executar("UPDATE OS SET SIT_ITEM = 'DIVERGENTE' WHERE NR_OS = 6302");
+    executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, SIT_REG) VALUES (1, 6302, 'PN-EB9', 'E')");
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_REIMPR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9656-REIMPRIMIR ENVIO"));
+    struct Caso {
+        const char* os;
+        const char* situacao;
+        long long cor;
+        bool pnCorreto;
+    };
+    for (const Caso& c : {Caso{"6302", "DIVERGENTE", 0xFF, true}, Caso{"6301", "OK", 0xC0FFC0, false}}) {
+        SCOPED_TRACE(c.os);
+        buscar(t, c.os);
+        escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_OS);
+        EXPECT_EQ(t.legenda("LBLSITITEM"), QLatin1String(c.situacao));
+        EXPECT_EQ(t.LBLSITITEM->BackColor(), c.cor);
+        for (const char* r : {"LBLMOSTRARPNCORRETO", "LBLPNCORRETO"})
+            EXPECT_EQ(t.visivel(QLatin1String(r)), c.pnCorreto) << r;
+        if (c.pnCorreto) EXPECT_EQ(t.legenda("LBLPNCORRETO"), "PN-EB9");
+        clicar(t, QStringLiteral("BTCANCELAR"));
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9656-REIMPRIMIR ENVIO"));
+    }
+}
+
 TEST_F(EstornoEnvio, OnlyADispatchWaitingForItsRemittanceCanBeReversed)
 {
     struct Caso {

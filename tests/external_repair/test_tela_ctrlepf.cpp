@@ -264,6 +264,27 @@ TEST_F(TelaCtrlepf, TheUnitShowsItsLiveRecordDispatchAndRemittance)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+// A divergent item shows its correct part number beside the caption "PN CORRETO", in red; the next
+// unit, in order, hides both again and turns light green.
+TEST_F(TelaCtrlepf, ADivergentItemShowsItsCorrectPartNumber)
+{
+    executar("UPDATE OS SET SIT_ITEM = 'DIVERGENTE' WHERE NR_OS = 6201");
+    executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, SIT_REG) VALUES (1, 6201, 'PN-CERTO', 'E')");
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("123");
+    EXPECT_EQ(t.LBLSITITEM->text(), "DIVERGENTE");
+    EXPECT_EQ(t.LBLSITITEM->BackColor(), 0xFF);
+    EXPECT_TRUE(t.visivel("LBLMOSTRARPNCORRETO"));
+    EXPECT_TRUE(t.visivel("LBLPNCORRETO"));
+    EXPECT_EQ(t.LBLPNCORRETO->text(), "PN-CERTO");
+
+    clicar(t, "BTCANCELAR");
+    clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+    pesquisar(t, "124");
+    EXPECT_EQ(t.LBLSITITEM->BackColor(), 0xC0FFC0);
+    EXPECT_FALSE(t.visivel("LBLMOSTRARPNCORRETO"));
+    EXPECT_FALSE(t.visivel("LBLPNCORRETO"));
+}
+
 // "Concluir" is a step button no state shows: pressed, it takes the screen to its step with the
 // cancel and exit buttons, and writes nothing.
 TEST_F(TelaCtrlepf, TheConcludeButtonStartsItsStepAndWritesNothing)

@@ -309,6 +309,63 @@ TEST_F(TelaCadServico, TheReportsCeilingsAndTheCriteriaNarrowTheList)
     }
 }
 
+// Every criterion the printout and the export read, changed after a search, withdraws the result
+// and offers the search again: the printout heads the list with the criteria as they stand.
+TEST_F(TelaCadServico, ACriterionChangedAfterASearchWithdrawsItsResult)
+{
+    using Passo = std::function<void(SIS_FRMCSTA_CADASTRO_SERVICO&)>;
+    const auto produto = [](const char* codigo) {
+        return [codigo](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
+            clicar(t, "OPTTIPO_SERVICO");
+            digitar(t, "TXTCODPECA", QLatin1String(codigo));
+            suporte::teclar(t, "TXTCODPECA", 13);
+        };
+    };
+    struct Caso {
+        const char* nome;
+        Passo antes, depois;
+    };
+    const std::vector<Caso> casos = {
+        {"another ordering", [](auto&) {}, [](auto& t) { escolherTexto(t, "CMBORDENAR", "PRODUTO"); }},
+        {"another date column", [](auto&) {}, [](auto& t) { escolherTexto(t, "CMBFILTRO", "NF ENTRADA"); }},
+        {"another month typed",
+         [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
+             escolherTexto(t, "CMBFILTRO", "NF ENTRADA");
+             escolherTexto(t, "CMBDATA", "MES/ANO");
+             digitar(t, "MSKDATA", "032024");
+         },
+         [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
+             // the cursor back at the month, the month typed over
+             t.paineis.MSKDATA->setCursorPosition(0);
+             digitar(t, "MSKDATA", "02");
+             ASSERT_EQ(t.paineis.MSKDATA->text(), "02/2024");
+         }},
+        {"a product found by its code", [](auto&) {}, produto("7182")},
+        {"a product picked in the lookup", [](auto&) {},
+         [this](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
+             clicar(t, "OPTTIPO_SERVICO");
+             telas.escolherProdutoNaConsulta("placa pendente");
+             clicar(t, "BTCSTPRODUTO");
+         }},
+        {"the product erased", produto("7182"), [](auto& t) { clicar(t, "BTAPAGADOR"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SIS_FRMCSTA_CADASTRO_SERVICO& t = relatorio(ENTRADA);
+        c.antes(t);
+        escolherTexto(t, "CMBORDENAR", "TEMPO");
+        clicar(t, "BTPESQUISAR");
+        ASSERT_TRUE(t.visivel("BtImp"));
+        ASSERT_TRUE(t.TABGERAL->TabVisible(SIS_FRMCSTA_CADASTRO_SERVICO::ABA_RESULTADO));
+        escolherAba(t, "TABGERAL", SIS_FRMCSTA_CADASTRO_SERVICO::ABA_PESQUISA);
+        c.depois(t);
+        for (const char* b : {"BtImp", "BTEXCEL"}) EXPECT_FALSE(t.visivel(QLatin1String(b))) << b;
+        EXPECT_FALSE(t.TABGERAL->TabVisible(SIS_FRMCSTA_CADASTRO_SERVICO::ABA_RESULTADO));
+        EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+        clicar(t, "BtSair");
+    }
+}
+
 TEST_F(TelaCadServico, TheChecksBeforeASearch)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = relatorio(ENTRADA);
