@@ -365,9 +365,13 @@ TEST_F(Envio, TheFreightPayerOpensTheFreightDialogWhoseCarrierComesBack)
     fornecedor(t, "OFICINA TETA");
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("0-POR CONTA DO EMITENTE"));
     EXPECT_TRUE(t.CMBTIPO_CTRLS->isEnabled());
+    // the lists the modality and the exit refill show no entry until one is chosen, as their codes
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBTIPO_CTRLS")),
+              (QStringList{"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"}));
+    EXPECT_EQ(t.CMBTIPO_CTRLS->text(), "");
+    EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "");
     escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
-    // the dispatch's account list shows its first entry, with no account code until one is chosen
-    EXPECT_EQ(t.CMBNOME_FRETE->text(), "01-TRANSPORTE PROPRIO");
+    EXPECT_EQ(t.CMBNOME_FRETE->text(), "");
     EXPECT_EQ(t.legenda("LBLcFRETE"), "");
     const QString transportadoraAntes = t.legenda("LBLTRANSPORTADORA");
     escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("01-TRANSPORTE PROPRIO"));
