@@ -50,7 +50,8 @@ void PainelTransporte::preencher(plataforma::ui::Combo& lista, std::initializer_
 {
     lista.Clear();
     for (const char* e : entradas) lista.AddItem(QString::fromUtf8(e));
-    if (listasSemEscolha) lista.setTextValue(QString());
+    // nothing chosen until the user picks: an entry shown as if chosen would have no code behind it
+    lista.setTextValue(QString());
 }
 
 bool PainelTransporte::escolherModalidade(const QString& codigo) const

@@ -46,9 +46,8 @@ struct PainelTransporte {
     plataforma::ui::Combo* saidas;                 // CMBTIPO_CTRLS
     plataforma::ui::Combo* coletas;                // CMBTIPO_COLETA
     plataforma::ui::CaixaTexto* volumes;           // TXTQTD_VOL
-    // The exit and account lists filled here show no entry chosen; otherwise their first entry.
-    bool listasSemEscolha = false;
 
+    // The exit and account lists these steps fill show no entry chosen.
     // A modality chosen, of code `codigo`: the carrier block starts again. The modality without
     // freight (the customer collects) names the exit CTRLS_CLIENTE_RETIRA and the carrier
     // "CLIENTE RETIRA" and answers true, the exit list left to the screen; any other code offers

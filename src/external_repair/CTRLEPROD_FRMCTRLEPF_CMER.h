@@ -57,6 +57,8 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_CTRLEPF();
     void MOSTRAR_ENVIO();
+    // the dispatch header of LBLNR_ENVIO into the dispatch labels, under the caller's trap
+    void mostrarDespacho();
     void AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE();
     void CARREGAR_GRIDENVIO_DETALHE();
 

@@ -200,8 +200,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
         registroBuscado = CMBOPCAO->text() == QLatin1String("NR CTRLEPF") ? LBLNR_CTRLEPF->text().toLongLong() : 0;
         limparRegistro();
         if (envio) {
+            // the dispatch reversal's load reads the dispatch itself: a failure is the load's
             LBLNR_ENVIO->setText(chave);
-            MOSTRAR_ENVIO();
+            mostrarDespacho();
             return;
         }
         if (!exibirOrdem(chave.toLongLong())) return;
@@ -227,19 +228,22 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS_CTRLEPF()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_ENVIO()
 {
-    trap("Y-0304-00038", "MOSTRAR_ENVIO", [this] {
-        if (LBLNR_ENVIO->text().isEmpty()) return;
-        const std::optional<DespachoCtrlepf> despacho = DESPACHO_CTRLEPF(numeroEnvio());
-        if (!despacho) return;
-        LBLNR_ENVIO->setText(despacho->NR_ENVIO);
-        LBLFCDTHR_CTRLEPF_ENVIO->setText(despacho->ENVIADO);
-        LBLcFor->setText(despacho->FORNECEDOR.codigo);
-        LBLFORNECEDOR->setText(despacho->FORNECEDOR.texto);
-        LBLNR_OCF->setText(despacho->OCF.codigo);
-        LBLOCF->setText(despacho->OCF.texto);
-        LBLSPS_ENVIO->setText(despacho->STATUS.codigo);
-        LBLSTATUS_MERIDANO->setText(despacho->STATUS.texto);
-    });
+    trap("Y-0304-00038", "MOSTRAR_ENVIO", [this] { mostrarDespacho(); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_CMER::mostrarDespacho()
+{
+    if (LBLNR_ENVIO->text().isEmpty()) return;
+    const std::optional<DespachoCtrlepf> despacho = DESPACHO_CTRLEPF(numeroEnvio());
+    if (!despacho) return;
+    LBLNR_ENVIO->setText(despacho->NR_ENVIO);
+    LBLFCDTHR_CTRLEPF_ENVIO->setText(despacho->ENVIADO);
+    LBLcFor->setText(despacho->FORNECEDOR.codigo);
+    LBLFORNECEDOR->setText(despacho->FORNECEDOR.texto);
+    LBLNR_OCF->setText(despacho->OCF.codigo);
+    LBLOCF->setText(despacho->OCF.texto);
+    LBLSPS_ENVIO->setText(despacho->STATUS.codigo);
+    LBLSTATUS_MERIDANO->setText(despacho->STATUS.texto);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE()

@@ -340,7 +340,9 @@ EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
     });
     EnvioGravado feito;
     feito.NR_ENVIO = GRAVAR_OS_CTRLEPF_ENVIO(envio.lote);
-    feito.cCSF = GRAVAR_OS_CTRLEPF_ENVIADOS(envio, feito.NR_ENVIO);
+    // the units' records report a failure under their own writer's code and name
+    feito.cCSF = plataforma::passoComCodigo("Y-0301-00068", "GRAVAR_OS_CTRLEPF",
+                                            [&] { return GRAVAR_OS_CTRLEPF_ENVIADOS(envio, feito.NR_ENVIO); });
     unidade.commit();
     return feito;
 }

@@ -6,6 +6,7 @@
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/envio_ctrlepf.h"
+#include "external_repair/remessa_ctrlepf.h"
 
 #include "dialogs/telas.h"
 
@@ -364,9 +365,13 @@ TEST_F(Envio, TheFreightPayerOpensTheFreightDialogWhoseCarrierComesBack)
     fornecedor(t, "OFICINA TETA");
     escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("0-POR CONTA DO EMITENTE"));
     EXPECT_TRUE(t.CMBTIPO_CTRLS->isEnabled());
+    // the lists the modality and the exit refill show no entry until one is chosen, as their codes
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBTIPO_CTRLS")),
+              (QStringList{"EM-ENTREGA MATERIAL", "CM-COLETA MATERIAL"}));
+    EXPECT_EQ(t.CMBTIPO_CTRLS->text(), "");
+    EXPECT_EQ(t.legenda("LBLIDtCTRLS"), "");
     escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
-    // the dispatch's account list shows its first entry, with no account code until one is chosen
-    EXPECT_EQ(t.CMBNOME_FRETE->text(), "01-TRANSPORTE PROPRIO");
+    EXPECT_EQ(t.CMBNOME_FRETE->text(), "");
     EXPECT_EQ(t.legenda("LBLcFRETE"), "");
     const QString transportadoraAntes = t.legenda("LBLTRANSPORTADORA");
     escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("01-TRANSPORTE PROPRIO"));
@@ -650,7 +655,7 @@ TEST_F(Envio, AFailureInTheRecordUpdateLeavesNothingWrittenAndPrintsNothing)
         ~Remover() { executar("DROP TRIGGER IF EXISTS registro_preso"); }
     } remover;
     const long long antes = envios();
-    mensagens.esperarRelatorioErro(1, "Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO");
+    mensagens.esperarRelatorioErro(1, "Y-0301-00068", "GRAVAR_OS_CTRLEPF");
     EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), plataforma::ProgramaEncerrado);
     EXPECT_EQ(envios(), antes);
     EXPECT_EQ(posicao(6301), 380);
@@ -817,8 +822,8 @@ TEST_F(Envio, AFailingPurchaseOrderWriterIsReportedUnderItsOwnCodeAndLeavesNothi
 }
 
 // Each writer of the save that the server refuses is reported under its own code, and the save
-// writes nothing and prints nothing: the units' positions under theirs, the dispatch row under the
-// record writer's.
+// writes nothing and prints nothing: the units' positions, the dispatch row and the units' records
+// each under their writer's code and name.
 TEST_F(Envio, EachFailingWriterOfTheSaveIsReportedUnderItsOwnCode)
 {
     struct Caso {
@@ -830,6 +835,7 @@ TEST_F(Envio, EachFailingWriterOfTheSaveIsReportedUnderItsOwnCode)
     const Caso casos[] = {
         {"os_arquivo_posicao", "UPDATE", "Y-0301-00011", "GRAVAR_OS_ARQUIVO_POSICAO"},
         {"os_ctrlepf_envio", "INSERT", "Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO"},
+        {"os_ctrlepf", "UPDATE", "Y-0301-00068", "GRAVAR_OS_CTRLEPF"},
     };
     impressoras.instalar({"LASER-DEREC"});
     core::INSTALAR_RELATORIO_ERROS();
@@ -1120,6 +1126,42 @@ TEST(RegrasEnvio, TheStatusOfTheDispatch)
             c.processo, plataforma::CodigoLido<plataforma::Conta>{"cCSF"}.ler(QString::fromUtf8(c.cCSF)), c.ocf);
         EXPECT_EQ(p.SPS, c.esperado) << c.processo << " " << c.cCSF << " " << c.ocf;
         EXPECT_EQ(p.recusado(), *c.esperado == 0) << c.processo;
+    }
+}
+
+// A supplier or party picked by its name: the rows of that name that are live and no branch record
+// (a class the register left empty is no branch), the lowest code first; a name held only by a
+// branch finds nothing. The dispatch's supplier, its customer filter and the remittance's party
+// read the same way.
+TEST_F(Envio, APartyByNameIsTheLowestLiveCodeThatIsNoBranchRecord)
+{
+    executar(
+        "INSERT INTO sis_rs_fornecedor (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, TF_S, SIT_REG) VALUES "
+        "(26379, 4, 4, 'OFICINA SEM CLASSE', 'S', 'E'), (26380, NULL, 4, 'OFICINA SEM CLASSE', 'S', 'E'), "
+        "(26382, 1, 4, 'OFICINA DUPLA', 'S', 'D'), (26384, 1, 4, 'OFICINA DUPLA', 'S', 'E'), "
+        "(26383, 3, 4, 'OFICINA DUPLA', 'S', 'E'), (26385, 4, 4, 'OFICINA SO FILIAL', 'S', 'E')");
+    struct Caso {
+        const char* nome;
+        const char* crs;  // nullptr: nothing found
+    };
+    const Caso casos[] = {
+        {"OFICINA SEM CLASSE", "26380"},
+        {"OFICINA DUPLA", "26383"},
+        {"OFICINA SO FILIAL", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto fornecedor = external_repair::BUSCAR_FORNECEDOR_ENVIO(QString::fromUtf8(c.nome));
+        const auto parte = external_repair::BUSCAR_PARTE_REMESSA(QStringLiteral("FORNECEDOR"), QString::fromUtf8(c.nome));
+        if (!c.crs) {
+            EXPECT_FALSE(fornecedor.has_value());
+            EXPECT_FALSE(parte.has_value());
+            continue;
+        }
+        ASSERT_TRUE(fornecedor.has_value());
+        ASSERT_TRUE(parte.has_value());
+        EXPECT_EQ(fornecedor->CRS, QLatin1String(c.crs));
+        EXPECT_EQ(parte->CRS, QLatin1String(c.crs));
     }
 }
 

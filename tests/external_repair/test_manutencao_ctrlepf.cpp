@@ -529,6 +529,19 @@ TEST_F(ManutencaoCtrlepf, AFailingDispatchGridLayoutReportsTheLayoutsOwnCode)
     EXPECT_TRUE(mensagens.consumido());
 }
 
+// The dispatch reversal's load reads the dispatch itself: a read the server refuses is reported
+// under the load's code and name.
+TEST_F(ManutencaoCtrlepf, AFailingDispatchLoadReportsTheLoadsCode)
+{
+    executar("UPDATE os_ctrlepf SET NR_ENVIO = 58 WHERE NR_CTRLEPF = 8101");
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
+    core::INSTALAR_RELATORIO_ERROS();
+    const ctrlepf::BancoRecusa recusa("fin_ocf", nullptr);
+    mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0304-00012"), QStringLiteral("MOSTRAR_DADOS"));
+    EXPECT_THROW(buscar(t, "", QString::number(oficina::ENVIO_CTRLEPF)), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Search
 
