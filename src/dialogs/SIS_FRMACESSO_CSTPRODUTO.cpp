@@ -621,6 +621,15 @@ void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_SERVICO_Click()
 // ---------------------------------------------------------------------------------------------
 // Classified search
 
+// The kind's box becomes the first stop of the Tab key. The cursor goes there only when the kind
+// was not chosen in its combo (the opening, Pesquisar): a user going through the kinds with the
+// arrow keys stays in the combo, as every arrow chooses a kind.
+void SIS_FRMACESSO_CSTPRODUTO::primeiraParada(QWidget* caixa)
+{
+    setTabIndex(caixa, 0);
+    if (controleComFoco() != CMBCSTESTOQUE) SetFocus(caixa);
+}
+
 void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
 {
     trap("S-0228-00016", "CMBCSTESTOQUE_Click", [this] {
@@ -647,7 +656,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
                 FRACODIGOPECA->show();
                 LBLMCODIGO->setText(consulta);
                 TXTCODIGOESTOQUE->clear();
-                SetFocus(TXTCODIGOESTOQUE);
+                primeiraParada(TXTCODIGOESTOQUE);
                 FRACODIGOPECA->setTitle(legenda);
                 // a product code or part number as long as its column holds (255)
                 TXTCODIGOESTOQUE->setLimiteDigitacao(255);
@@ -656,7 +665,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
             case Area::Grid:
                 FRAGRID->show();
                 LBLMNOME->setText(legenda);
-                SetFocus(TXTPESQUISA);
+                primeiraParada(TXTPESQUISA);
                 break;
             case Area::PartNumber:
                 FRAPNCLIENTE->show();

@@ -142,6 +142,7 @@ private:
     bool em(const char* processo) const;
     // The party type of the part-number search: the customer's, or the supplier's ("PN FORNECEDOR").
     plataforma::Codigo tipoPartn() const;
+    void primeiraParada(QWidget* caixa);
     long long qtdeLinhas_ = 0;
     // What each row of GRIDESTOQUE from row 1 on stands for, as the list was written: a product by
     // its key, or (a classification kind's pick list) the classification whose products to list.

@@ -307,6 +307,28 @@ TEST_F(ConsultaProduto, CodeSearches)
     EXPECT_EQ(d.TXTCODIGOESTOQUE->width(), px(3375));  // the part-number box is the wide one
 }
 
+TEST_F(ConsultaProduto, AKindChosenInItsComboMakesItsBoxTheFirstTabStopAndLeavesTheFocusInTheCombo)
+{
+    SIS_FRMACESSO_CSTPRODUTO& d = abrir();
+    // opened on the name search: the cursor waits in the name box
+    EXPECT_EQ(d.controleComFoco(), d.TXTPESQUISA);
+    struct Caso {
+        const char* consulta;
+        const char* caixa;
+    };
+    const Caso casos[] = {
+        {"CODIGO", "TXTCODIGOESTOQUE"},   {"DG-GRUPO", "TXTPESQUISA"}, {"PARTNUMBER", "TXTCODIGOESTOQUE"},
+        {"DIRETO GRID", "TXTPESQUISA"},   {"CODPROD", "TXTCODIGOESTOQUE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.consulta);
+        // every arrow key on the kinds chooses one: the focus stays where the user goes on choosing
+        escolherTexto(d, "CMBCSTESTOQUE", c.consulta);
+        EXPECT_EQ(d.controleComFoco(), d.CMBCSTESTOQUE);
+        EXPECT_EQ(d.TabIndex(c.caixa), 0);
+    }
+}
+
 TEST_F(ConsultaProduto, PartNumberSearchFindsOneProductAndLaterSearchesKeepToIt)
 {
     SIS_FRMACESSO_CSTPRODUTO& d = abrir();
@@ -378,6 +400,10 @@ TEST_F(ConsultaProduto, TheSetUpFollowsTheOpeningContext)
          "NÃO OBTIDO-STR"},
         {"KORVANTE_FRMSTECNICO", true, nullptr, "", "1", false, true, "ESTOQUE DE VENDA"},
         {"DEREC_FRMPSS_RMR_DETALHE", false, nullptr, "", "1", false, true, "ESTOQUE DE VENDA"},
+        // a screen whose product filter has the type options, given a write-back of its own: the
+        // lookup starts on the filter's type, which the user may still change
+        {"DEREC_FRMPSS_RMR", true, nullptr, "RMR RECBTO", "1", true, true, "PRODUTOS DE SERVIÇO"},
+        {"DEREC_FRMPSS_RMR", false, nullptr, "RMR RECBTO", "1", false, true, "ESTOQUE DE VENDA"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.abridora) + (c.servico ? " SERVIÇO" : " COMERCIO"));
@@ -412,7 +438,8 @@ TEST_F(ConsultaProduto, ATypeChosenInTheDialogStaysOnlyWhereTheOpenerImposesNone
         const char* abridora;
         bool servicoDepois;
     };
-    for (const Caso& c : {Caso{"KORVANTE_FRMSTECNICO", true}, Caso{"DEREC_FRMRELATORIOS", false}}) {
+    for (const Caso& c : {Caso{"KORVANTE_FRMSTECNICO", true}, Caso{"DEREC_FRMRELATORIOS", false},
+                          Caso{"DEREC_FRMPSS_RMR", false}}) {
         SCOPED_TRACE(c.abridora);
         SIS_FRMACESSO_CSTPRODUTO& d = abrir(c.abridora);
         pesquisar(d, "placa");

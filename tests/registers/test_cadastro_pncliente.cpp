@@ -126,6 +126,8 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
     telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& f) {
         auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(f);
         EXPECT_TRUE(d.marcado("OPTTIPO_COMERCIO"));
+        // the register relates part numbers to stock products only, as its own panel
+        EXPECT_FALSE(d.habilitado("FRACOMSERV"));
         digitar(d, "TXTPESQUISA", "suporte para placa");
         teclar(d, "TXTPESQUISA", 13);
         clicarGrade(d, "GRIDESTOQUE", 1, 3);

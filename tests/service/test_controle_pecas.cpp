@@ -487,6 +487,8 @@ TEST_F(ControlePecas, TheProductLookupHandsItsChoiceBack)
     dialogs::REGISTRAR_TELAS();  // the real lookup before the pending screens of core
     telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& d) {
         EXPECT_TRUE(d.marcado("OPTTIPO_SERVICO")) << "the screen's service type";
+        // the screen shows a service product only: the lookup's type cannot be switched to stock
+        EXPECT_FALSE(d.habilitado("FRACOMSERV"));
         digitar(d, "TXTPESQUISA", "IMPRESSORA LASER CP305");
         teclar(d, "TXTPESQUISA", 13);
         clicarGrade(d, "GRIDESTOQUE", 1, 3);

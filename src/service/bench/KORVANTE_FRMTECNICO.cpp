@@ -390,7 +390,7 @@ void KORVANTE_FRMTECNICO::criarBotoes()
         {&BTLAUDOTECNICO, "BTLAUDOTECNICO", "Laudo Tecnico"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
         {&BTSAIR, "BTSAIR", "Sa&ir"},  // Alt+S is the save's
-        {&BTAJUDA, "BTAJUDA", "AJUDA"},
+        {&BTAJUDA, "BTAJUDA", "Ajuda"},
     });
 }
 
