@@ -350,6 +350,20 @@ TEST_F(CadastroProduto, ACustomerPartNumberOpensItsProductReadOnly)
     EXPECT_FALSE(t.FRAOPCAO->isEnabled());
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BTCONSULTA", "BTCancel", "BTSAIR"}));
     EXPECT_THROW(digitar(t, "TXTDESCRICAO", "X"), FalhaTeste);
+    // the fiscal pages are turned over and read, and take nothing: no Salvar would store it
+    escolherAba(t, "TABGERAL", 1);
+    for (int aba : {0, 1, 2}) {
+        escolherAba(t, "TABFISCAL", aba);
+        EXPECT_EQ(t.TABFISCAL->Tab(), aba);
+    }
+    EXPECT_EQ(t.legenda("TXTvPRODUTO"), "1.234,50");
+    EXPECT_THROW(clicar(t, "BTCLASSEFISCAL"), FalhaTeste);
+    escolherAba(t, "TABFISCAL", 1);
+    EXPECT_THROW(digitar(t, "TXTvPRODUTO", "9"), FalhaTeste);
+    escolherAba(t, "TABFISCAL", 0);
+    EXPECT_THROW(digitar(t, "TXTNVE", "X"), FalhaTeste);
+    EXPECT_TRUE(telas.aberturas().size() == 1u) << "the NCM picker opened";
+    escolherAba(t, "TABGERAL", 0);
 
     // a new query: neither the product nor the search shows until a process is chosen again
     clicar(t, "BTCONSULTA");
@@ -401,6 +415,10 @@ TEST_F(CadastroProduto, AlteringChecksThePartNumberAgainstOtherProductsAndWrites
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BtAlterar", "BtExcluir", "BTCancel", "BTSAIR"}));
     clicar(t, "BtAlterar");
     EXPECT_EQ(t.legenda("LBLAJUDA"), "EDIT OS DADOS E TECLE SALVAR");
+    // the pages the product was shown on read-only take input again
+    for (QWidget* w : std::initializer_list<QWidget*>{t.FRAFORMACODIGO, t.FRADETALHE, t.FRAFISCAL, t.FRAFISCAL_servico,
+                                                      t.FRASPED})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     escolherAba(t, "TABGERAL", 2);
     EXPECT_TRUE(t.visivel("TXTQTDE_ETQ"));  // the special label's quantity can be changed
     redigitar(t, "TXTQTDE_ETQ", "4");

@@ -8,6 +8,7 @@
 #include "core/conexao.h"
 #include "registers/product/produto.h"
 #include "registers/product/leitura_produto.h"
+#include "registers/comum/classificacao.h"
 #include "services/consultas_gerais.h"
 
 using namespace plataforma;
@@ -228,6 +229,32 @@ TEST_F(Produto, APartNumberIsInUseOnlyOnALiveServiceRowOfAnotherProduct)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pn);
         EXPECT_EQ(PN_CLIENTE_EM_USO(c.pn, c.proprio), c.emUso);
+    }
+}
+
+// A unit chosen by its name gives the key and abbreviation of a unit in force: a withdrawn twin
+// with a lower key is passed over, a name only a withdrawn row carries gives none (the entry check
+// then asks for the unit), a row never marked counts as in force.
+TEST_F(Produto, AUnitByItsNameIsTheOneInForce)
+{
+    for (const char* tabela : {"fiscalztr_unidade_comercial", "fiscalztr_unidade_tributaria"}) {
+        const bool comercial = QLatin1String(tabela) == QLatin1String("fiscalztr_unidade_comercial");
+        executar(QStringLiteral("INSERT INTO %1 VALUES (10, 'CX', 'CAIXA', 'X'), (11, 'CXA', 'CAIXA', 'E'), "
+                                "(12, 'DZ', 'DUZIA', 'X'), (13, 'KT', 'KIT', NULL)")
+                     .arg(QLatin1String(tabela)));
+        const struct {
+            const char* nome;
+            std::optional<long long> chave;
+            const char* sigla;
+        } casos[] = {{"CAIXA", 11, "CXA"}, {"DUZIA", std::nullopt, ""}, {"KIT", 13, "KT"}, {"LITRO", std::nullopt, ""}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(tabela) + " " + c.nome);
+            const auto u = comercial ? BUSCAR_UNIDADE_COMERCIAL(c.nome) : BUSCAR_UNIDADE_TRIBUTARIA(c.nome);
+            ASSERT_EQ(u.has_value(), c.chave.has_value());
+            if (!u) continue;
+            EXPECT_EQ(u->chave, *c.chave);
+            EXPECT_EQ(u->sigla, c.sigla);
+        }
     }
 }
 

@@ -235,6 +235,8 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
     EXPECT_EQ(s.legenda("TXTANO"), "2026");
     EXPECT_EQ(s.legenda("CMBMES"), "DEZEMBRO");
     EXPECT_EQ(G_MES_ANO, "122026");
+    EXPECT_TRUE(s.visivel("FRAINFORMACAO"));
+    EXPECT_EQ(s.legenda("LBLMSGINFO"), "") << "the punctuality index's text, chosen before, describes another statistic";
     clicar(s, "BtCancelar");
     escolherItem(s, "CMBSEL", "ESF-FINANCEIRA");
     escolherItem(s, "CMBOPCAO", "FATURAMENTO VENDEDOR");

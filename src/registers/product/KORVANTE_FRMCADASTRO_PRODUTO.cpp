@@ -524,17 +524,22 @@ void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_OBJETOS()
             TABGERAL->show();
             TABGERAL->setTab(atual);
         };
-        auto mostrarFiscal = [this] {
+        // the fiscal pages can be turned over in every state that shows them; their entries, as
+        // the other pages', take input only where Salvar stores them
+        auto mostrarFiscal = [this](bool habilitados) {
             TABFISCAL->show();
             for (int i = 0; i < TABFISCAL->Tabs(); ++i) TABFISCAL->setTabVisible(i, true);
-            for (QWidget* w : std::initializer_list<QWidget*>{FRAFISCAL, FRAFISCAL_servico, FRASPED}) w->show();
+            for (QWidget* w : std::initializer_list<QWidget*>{FRAFISCAL, FRAFISCAL_servico, FRASPED}) {
+                w->show();
+                w->setEnabled(habilitados);
+            }
         };
         auto dadosDoProduto = [this, &mostrarFiscal](bool habilitados) {
             for (QWidget* w : std::initializer_list<QWidget*>{FRAFORMACODIGO, FRADADOS, FRAPRODUTO, FRADETALHE}) {
                 w->show();
                 w->setEnabled(habilitados);
             }
-            mostrarFiscal();
+            mostrarFiscal(habilitados);
         };
         auto mostrar = [](std::initializer_list<QWidget*> ws) {
             for (QWidget* w : ws) w->show();

@@ -190,6 +190,9 @@ void KORVANTE_FRMSERVICO_INTERNO::MOSTRAR_OBJETOS()
             // the list is hidden now: the help names the statistic chosen and the way back
             LBLAJUDA->setText(QStringLiteral("ESTATISTICA %1 - TECLE Cancelar PARA ESCOLHER OUTRA ESTATISTICA")
                                   .arg(estatistica));
+            // the information frame shows the text of this statistic, and nothing for one that
+            // has none: a text left from a statistic chosen before would describe another one
+            LBLMSGINFO->clear();
             if (estatistica == ESTATISTICA_PONTUALIDADE) {
                 LBLMSGINFO->setText(QStringLiteral(
                     "ESTATISTICA DE PONTUALIDADE- ESTA ESTATISTICA DEMONSTRA O INDICE DE PONTUALIDADE - ESTE INDICE E "
