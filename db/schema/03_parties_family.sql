@@ -289,8 +289,8 @@ CREATE TABLE sis_rs_cliente_transporte (
 
 CREATE TABLE sis_rs_clienteauto LIKE sis_rs_administradora;
 
--- party kind 33. One table, spelled in plain ASCII: statements that name it
--- with a cedilla must use sis_rs_cobranca.
+-- party kind 33 (collection agents): one table for the party-name combo and the
+-- fiscal party query, in the plain spelling both share (docs/areas/services.md).
 CREATE TABLE sis_rs_cobranca LIKE sis_rs_administradora;
 
 CREATE TABLE sis_rs_cobranca_especie LIKE sis_rs_administradora_especie;
