@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -56,6 +57,12 @@ QString retratoDaTela(QWidget& janela, const QWidget* fora)
         if (w->window() != &janela || !w->isVisibleTo(&janela)) continue;
         if (fora && (w == fora || fora->isAncestorOf(w))) continue;
         QString l = nomeControle(*w) + (w->isEnabled() ? QString() : QStringLiteral(" [desabilitado]"));
+        // its colours as it draws them (a key that lights up, a field that turns red)
+        const QPalette& p = w->palette();
+        for (const QPalette::ColorRole papel : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                                QPalette::ButtonText, QPalette::Base, QPalette::Text})
+            l += QLatin1Char(' ') + p.color(papel).name();
+        if (!w->styleSheet().isEmpty()) l += QLatin1Char(' ') + w->styleSheet();
         if (auto* g = qobject_cast<Grade*>(w)) {
             l += retratoDaGrade(*g);
         } else if (auto* x = qobject_cast<QLabel*>(w)) {

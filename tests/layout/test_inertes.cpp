@@ -12,6 +12,7 @@
 // fails too, so the page stays true. Findings are reported by area (tests/layout/README.md).
 
 #include "achados.h"
+#include "ajuda.h"
 #include "areas.h"
 #include "desfecho.h"
 #include "percurso.h"
@@ -23,11 +24,15 @@
 
 #include "platform/controles.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -56,6 +61,24 @@ std::set<QString> registradosNaPagina(const QString& area)
                 r.insert(m.captured(1) + QLatin1Char(' ') + QString(m.captured(2)).remove(QLatin1Char('`')));
     }
     return r;
+}
+
+// A "1" typed into the first text box of the screen the user can type into (in tab order).
+void digitarNaPrimeiraCaixa(Form& t)
+{
+    QStringList nomes;
+    for (const QString& n : t.nomesControles())
+        if (qobject_cast<QLineEdit*>(t.objeto(n))) nomes << n;
+    std::sort(nomes.begin(), nomes.end(), [&t](const QString& a, const QString& b) {
+        return t.TabIndex(a) < t.TabIndex(b);
+    });
+    for (const QString& nome : nomes) {
+        auto* c = qobject_cast<QLineEdit*>(t.objeto(nome));
+        if (!c || c->window() != &t || !c->isVisibleTo(&t) || !c->isEnabled() || c->isReadOnly()) continue;
+        if (qobject_cast<QComboBox*>(c->parentWidget())) continue;
+        suporte::digitar(t, nome, QStringLiteral("1"));
+        return;
+    }
 }
 
 class PercursoInertes : public layout::Percurso {
@@ -158,6 +181,13 @@ private:
             Form* f = reabrir();
             if (!f) return;
             ++passos;
+            // a step back undoes what the user typed: something is typed first, as a user does
+            // before stepping back (a step back on a screen at its start, where nothing was typed,
+            // leaves it as it stands)
+            if (lista.isEmpty() && f->temControle(controle))
+                if (auto* b = qobject_cast<QAbstractButton*>(f->objeto(controle));
+                    b && layout::palavrasAjuda(b->text()) == QStringList{QStringLiteral("CANCELAR")})
+                    digitarNaPrimeiraCaixa(*f);
             // a process's own entry is what its choice leaves in the list: not a change of its own
             QWidget* fora = lista.isEmpty() ? nullptr : f->controle(lista);
             const layout::Desfecho d = observador_.observar(*f, acao, fora);
