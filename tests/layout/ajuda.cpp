@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -234,11 +235,15 @@ QStringList passosDoTrabalho(QWidget& janela)
 bool instrucaoEmVista(QWidget& janela)
 {
     static const std::set<QString> VERBOS{"TECLE", "INFORME", "DIGITE", "SELECIONE", "ESCOLHA", "UTILIZE", "CLIQUE"};
-    for (QLabel* l : janela.findChildren<QLabel*>()) {
-        if (l->window() != &janela || !l->isVisibleTo(&janela)) continue;
-        for (const QString& p : palavrasAjuda(l->text()))
-            if (VERBOS.count(p)) return true;
-    }
+    const auto instrui = [](const QString& texto) {
+        const QStringList palavras = palavrasAjuda(texto);
+        return std::any_of(palavras.begin(), palavras.end(), [](const QString& p) { return VERBOS.count(p) > 0; });
+    };
+    for (QLabel* l : janela.findChildren<QLabel*>())
+        if (l->window() == &janela && l->isVisibleTo(&janela) && instrui(l->text())) return true;
+    // a frame's caption that says what to type ("GRID DIRETO -DIGITE DADOS -TECLE ENTER")
+    for (QGroupBox* m : janela.findChildren<QGroupBox*>())
+        if (m->window() == &janela && m->isVisibleTo(&janela) && instrui(m->title())) return true;
     return false;
 }
 
@@ -268,7 +273,11 @@ std::vector<Achado> verificarAjuda(QWidget& janela, const QString& tela, const Q
                 if (const QStringList passos = passosDoTrabalho(janela); !passos.isEmpty())
                     r.push_back({AJUDA, tela, nomeControle(*l) + QStringLiteral(" > (vazia)"),
                                  QStringLiteral("the help line says nothing where the screen waits for ") +
-                                     passos.join(", "),
+                                     passos.join(", ") +
+                                     (l->parentWidget() && l->parentWidget() != &janela &&
+                                              !l->parentWidget()->isVisibleTo(&janela)
+                                          ? QStringLiteral(" (its frame %1 hidden)").arg(l->parentWidget()->objectName())
+                                          : QString()),
                                  estado});
         }
         if (!l->isVisibleTo(&janela)) continue;

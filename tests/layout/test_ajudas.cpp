@@ -1,7 +1,9 @@
 // The help lines of every screen one step beyond the states the screen walk checks (percurso.h):
-// from each state, each button, option and check box the user can press there pressed, and the
-// first row of each grid listing rows clicked, one at a time on a fresh screen; in the state each
-// leaves, every control a help line names can be pressed (ajuda.h). The walk's own states are
+// from each state, each button, option and check box the user can press there pressed, the first
+// row of each grid listing rows clicked, and the first entries of each list chosen, one at a time on
+// a fresh screen; in the state each leaves, every control a help line names can be pressed, and a
+// help line is not silent where the screen waits (ajuda.h). A press a help line puts after a choice
+// of the user's must be offered by some state of the same process the walk reaches. The walk's own states are
 // checked for help by the layout check itself (verificacao.h). Findings are reported by area, as
 // the layout check's (tests/layout/README.md, "The help lines").
 
@@ -20,6 +22,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <optional>
 #include <map>
 #include <set>
 
@@ -47,29 +50,60 @@ protected:
 
     // What the user can do in a state: press a named button, option or check box, click the first
     // row of a grid that lists rows (the screen's record list aside: the walk picks its first
-    // record itself), or choose the first entry of a list (the process list aside: the walk
-    // chooses each of its entries itself).
+    // record itself; a grid on a page not in front once that page is brought forward), or choose
+    // an entry of a list, its first few (the process list aside: the walk chooses each of its
+    // entries itself).
     enum class Tipo { BOTAO, GRADE, LISTA };
+    static constexpr int ENTRADAS_POR_LISTA = 4;
     struct Passo {
         QString controle;
         Tipo tipo = Tipo::BOTAO;
         int entrada = 0;
+        QString abas;  // a grid on a page not in front: its tab strip and page, brought forward first
+        int pagina = -1;
     };
+    // The tab strip and page a grid stands on when only that page's not being in front keeps it out
+    // of sight (the page's tab shown and enabled, the grid and what holds it on the page shown).
+    static std::optional<std::pair<QString, int>> paginaAtras(Form& t, QWidget& g)
+    {
+        for (QWidget* p = g.parentWidget(); p && p != &t; p = p->parentWidget()) {
+            auto* abas = qobject_cast<Abas*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+            if (!abas) continue;
+            const int pagina = abas->indexOf(p);
+            if (pagina < 0 || pagina == abas->currentIndex() || !abas->isTabVisible(pagina) || !abas->isTabEnabled(pagina) ||
+                !abas->isVisibleTo(&t) || abas->objectName().isEmpty())
+                return std::nullopt;
+            for (QWidget* q = &g; q != p; q = q->parentWidget())
+                if (q->isHidden()) return std::nullopt;
+            return std::make_pair(abas->objectName(), pagina);
+        }
+        return std::nullopt;
+    }
+
     static std::vector<Passo> passosDe(Form& t)
     {
         std::vector<Passo> r;
         for (QWidget* w : t.findChildren<QWidget*>()) {
-            if (w->window() != &t || w->objectName().isEmpty() || !w->isVisibleTo(&t) || !w->isEnabled()) continue;
+            if (w->window() != &t || w->objectName().isEmpty() || !w->isEnabled()) continue;
+            if (!w->isVisibleTo(&t) && !qobject_cast<Grade*>(w)) continue;
+            if (!w->isVisibleTo(&t)) {
+                auto* g = static_cast<Grade*>(w);
+                if (g->Rows() <= g->FixedRows()) continue;
+                if (const auto a = paginaAtras(t, *g)) r.push_back({g->objectName(), Tipo::GRADE, 0, a->first, a->second});
+                continue;
+            }
             if (qobject_cast<QAbstractButton*>(w) && dynamic_cast<Eventos*>(w)) {
                 r.push_back({w->objectName()});
             } else if (auto* g = qobject_cast<Grade*>(w);
                        g && g->objectName() != QLatin1String("GRIDDADOS") && g->Rows() > g->FixedRows()) {
                 r.push_back({g->objectName(), Tipo::GRADE});
             } else if (auto* c = qobject_cast<Combo*>(w); c && c->objectName() != QLatin1String("CMBSEL")) {
-                for (int i = 0; i < c->count(); ++i)
-                    if (!c->itemText(i).trimmed().isEmpty()) {
+                // its entries, the first few (a situation, a kind: what the help's step chooses)
+                int entradas = 0;
+                for (int i = 0; i < c->count() && entradas < ENTRADAS_POR_LISTA; ++i)
+                    if (!c->itemText(i).trimmed().isEmpty() && i != c->currentIndex()) {
                         r.push_back({c->objectName(), Tipo::LISTA, i});
-                        break;
+                        ++entradas;
                     }
             }
         }
@@ -112,11 +146,12 @@ protected:
                 Form* t = reabrir();
                 if (!t || !t->temControle(p.controle)) continue;
                 auto* w = qobject_cast<QWidget*>(t->objeto(p.controle));
-                if (!w || !w->isVisibleTo(t) || !w->isEnabled()) continue;
+                if (!w || (p.pagina < 0 && !w->isVisibleTo(t)) || !w->isEnabled()) continue;
                 ++this->passos;
                 // a printer dialog the press opens is cancelled, as a careful user does
                 impressoras_.limpar();
                 for (int i = 0; i < 3; ++i) impressoras_.cancelarDialogo();
+                if (p.pagina >= 0) suporte::escolherAba(*t, p.abas, p.pagina);
                 if (p.tipo == Tipo::GRADE) suporte::clicarGrade(*t, p.controle, static_cast<Grade*>(w)->FixedRows(), 0);
                 else if (p.tipo == Tipo::LISTA) suporte::escolher(*t, p.controle, p.entrada);
                 else suporte::clicar(*t, p.controle);
