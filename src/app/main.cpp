@@ -4,6 +4,7 @@
 
 #include "core/telas.h"
 #include "platform/aparencia.h"
+#include "platform/pilha_janelas.h"
 #include "platform/sistema.h"
 #include "platform/ui.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     plataforma::ui::prepararAparencia();
     plataforma::ui::mostrarEsperaNasLeituras();
+    // a window another program destroys is taken as closed by its close box
+    plataforma::ui::vigiarJanelasDestruidas();
     QApplication::setApplicationName("TALVEXO18");
     QApplication::setApplicationVersion(plataforma::sistema::versaoTexto());
 

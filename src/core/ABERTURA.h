@@ -18,6 +18,9 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    // The main window's close box unloads it: its Form_Unload closes the session row as its Sair
+    // does, and the program ends with its last window (its Sair ends it at once).
+    void fecharPelaCaixa() override { plataforma::ui::fronteira([this] { Unload(); }); }
 
     // Re-arms the idle exit and sets the access-level menus; screens call it when they close.
     void ATUALIZAR_TELAABERTA();

@@ -375,7 +375,7 @@ void ADM_FRMRH_CENTRAL::BTSAIR_Click()
 
 void ADM_FRMRH_CENTRAL::BTAJUDA_Click()
 {
-    trap("A-0208-00100", "BTAJUDA_Click ", [] {});
+    trap("A-0208-00100", "BTAJUDA_Click ", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 }  // namespace desk

@@ -120,7 +120,11 @@ void SIS_FRMDIARIO::MOSTRAR_OBJETOS()
     });
 }
 
-void SIS_FRMDIARIO::BTAJUDA_Click() {}
+void SIS_FRMDIARIO::BTAJUDA_Click()
+{
+    // the diary has no help of its own: the user is told so
+    plataforma::ui::avisarNaoDisponivel();
+}
 
 void SIS_FRMDIARIO::BTCANCELAR_Click()
 {

@@ -152,9 +152,12 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS()
             TABGERAL->setTabVisible(5, true);
             TABGERAL->setTab(5);
         } else if (a == QLatin1String("ANOTAR") || a == QLatin1String("GERENTE")) {
-            // a new task: recipient, kind and priority in front, the task and its text beside
+            // a new task: recipient, kind and priority in front, the task and its text beside; the
+            // help line says what the save waits for
             FRAANOTAR->show();
             FRAASSUNTO->show();
+            LBLAJUDA->setText(u(AJUDA_ANOTAR));
+            LBLAJUDA->show();
             if (a == QLatin1String("GERENTE")) {
                 FRAGERENTE->show();
                 TABGERAL->setTabVisible(5, true);

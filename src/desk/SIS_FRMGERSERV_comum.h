@@ -11,6 +11,8 @@ using namespace plataforma;
 using namespace plataforma::ui;
 
 const char* const AVISO_INICIAR = "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA";
+// The help line of a new task (the recipient, the task and its message are what the save checks).
+const char* const AJUDA_ANOTAR = "INFORME O DESTINATARIO, A TAREFA E A MENSAGEM E TECLE SALVAR";
 const char* const INSTRUCAO_INTERNO =
     "INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREVA DETALHES ,CASO A TAREFA NÃO ESTEJA CADASTRADA ,UTILIZE O "
     "BOTAO TAREFA";

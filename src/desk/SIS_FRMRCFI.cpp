@@ -309,7 +309,12 @@ void SIS_FRMRCFI::CMBSEL_Click()
         else if (plataforma::Processo::lido(pse) == PSE_POSICIONAR_RCFI &&
                  plataforma::Codigo::lido(LBLSHNA->text()) == NIVEL_SUPORTE)
             irPara("POSICIONAR");
-        else INICIAR_TELA();
+        else {
+            INICIAR_TELA();
+            // the positioning is the support team's: another user's choice says so instead of
+            // leaving the screen at its start with no word
+            if (plataforma::Processo::lido(pse) == PSE_POSICIONAR_RCFI) mensagem(MSG_POSICIONAR_SO_SUPORTE);
+        }
     });
 }
 

@@ -44,6 +44,10 @@ inline const QString PRI_MEDIA = QStringLiteral("MEDIA");
 inline const QString PRI_ALTA = QStringLiteral("ALTA");
 inline const QString PRI_SUPERALTA = QStringLiteral("SUPER ALTA");
 
+// What "POSICIONAR RCFI" says to a user who is not of the support team, whose step it is.
+inline const QString MSG_POSICIONAR_SO_SUPORTE = QStringLiteral(
+    "O POSICIONAMENTO DE RCFI E FEITO PELO SUPORTE DO SISTEMA: ESTE USUARIO NÃO TEM ESSE NIVEL DE ACESSO");
+
 // A new report as a screen holds it: codes as decimal texts, "" written as Null; a code that is
 // no whole number is refused (ValorRecusado), never stored as 0 or Null.
 struct NovoRcfi {

@@ -429,7 +429,7 @@ void SIS_FRMACESSO_CSTPRODUTO::BTVOLTAR_Click()
 
 void SIS_FRMACESSO_CSTPRODUTO::BTAJUDA_Click()
 {
-    trap("S-0228-00100", "BTAJUDA_Click", [] {});
+    trap("S-0228-00100", "BTAJUDA_Click", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::BTPESQUISAR_Click()

@@ -281,7 +281,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBOPCAO_Click()
 // The help button does nothing.
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTAJUDA_Click()
 {
-    trap("Y-0302-00100", "BTAJUDA_Click", [] {});
+    trap("Y-0302-00100", "BTAJUDA_Click", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTCANCELAR_Click()

@@ -11,7 +11,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,47 @@ Qt::Alignment alinhamentoQt(int codigo)
     Qt::Alignment vertical = v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
     return horizontal | vertical;
 }
+
+// A scroll bar of the grid that moves while the grid is disabled: a locked grid takes no click on
+// its cells, but the rows it holds stay in reach (a disabled widget of Qt takes no mouse input, and
+// neither do the scroll bars inside it). Drawn as a bar that moves.
+class BarraDeLeitura : public QScrollBar {
+public:
+    BarraDeLeitura(Qt::Orientation orientacao, QWidget* pai) : QScrollBar(orientacao, pai) {}
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (!isEnabled()) {
+            switch (e->type()) {
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick:
+                    mousePressEvent(static_cast<QMouseEvent*>(e));
+                    return true;
+                case QEvent::MouseMove:
+                    mouseMoveEvent(static_cast<QMouseEvent*>(e));
+                    return true;
+                case QEvent::MouseButtonRelease:
+                    mouseReleaseEvent(static_cast<QMouseEvent*>(e));
+                    return true;
+                case QEvent::Wheel:
+                    wheelEvent(static_cast<QWheelEvent*>(e));
+                    return true;
+                default:
+                    break;
+            }
+        }
+        return QScrollBar::event(e);
+    }
+
+    void initStyleOption(QStyleOptionSlider* opcao) const override
+    {
+        QScrollBar::initStyleOption(opcao);
+        if (isEnabled()) return;
+        opcao->state |= QStyle::State_Enabled;
+        opcao->palette.setCurrentColorGroup(QPalette::Active);
+    }
+};
 
 }  // namespace
 
@@ -116,6 +159,8 @@ Grade::Grade(QWidget* pai) : QTableView(pai), adaptador_(new Adaptador(this))
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    setVerticalScrollBar(new BarraDeLeitura(Qt::Vertical, this));
+    setHorizontalScrollBar(new BarraDeLeitura(Qt::Horizontal, this));
     for (int c = 0; c < Cols(); ++c) aplicarColuna(c);
     aparenciaMudou();
     cursorMudou();
@@ -217,6 +262,16 @@ void Grade::changeEvent(QEvent* e)
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         for (int c = 0; c < Cols(); ++c) aplicarColuna(c);
+}
+
+bool Grade::viewportEvent(QEvent* e)
+{
+    // the wheel over a disabled grid scrolls it as over an enabled one (Qt drops it there)
+    if (e->type() == QEvent::Wheel && !isEnabled()) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    return QTableView::viewportEvent(e);
 }
 
 void Grade::paintEvent(QPaintEvent* e)

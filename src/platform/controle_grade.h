@@ -11,7 +11,9 @@
 // picks the row; a click on a fixed row runs Click with the current cell unchanged; a click on no
 // cell (the empty area under the last row or past the last column) runs nothing. A double click runs Click once (its first click) and then
 // DblClick, both on the cell under the pointer; on no cell it runs neither. Cells are not edited
-// in place.
+// in place. A disabled grid (or one inside a disabled frame) is locked, not hidden: its cells take
+// no click, but its scroll bars and the wheel still move it, so every row and column it holds can
+// be read.
 
 #include "eventos.h"
 #include "grade.h"
@@ -70,6 +72,7 @@ protected:
     void cursorMudou() override;
 
     void changeEvent(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -5,6 +5,7 @@
 #include "ui.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
 #include <QFrame>
@@ -86,6 +87,15 @@ public:
         std::function<void()> esgotar = std::move(aoEsgotar_);
         encerrar();
         if (esgotar) esgotar();
+    }
+
+protected:
+    // Its close box (the window manager's close, its window destroyed by another program) is the
+    // user back, as any input is: closed and left counting, the exit came a minute later.
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        registrarEntrada();
     }
 
 private:

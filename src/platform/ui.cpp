@@ -1172,18 +1172,86 @@ void Form::keyPressEvent(QKeyEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    // The close box unloads the screen (Form_Unload may cancel); a search bringing its rows stops
-    // first.
     e->ignore();
     if (pararLeituraAoFechar(this)) {
         QTimer::singleShot(0, this, [this] {
             db::depoisDaEspera([tela = QPointer<Form>(this)] {
-                if (tela) fronteira([&tela] { tela->Unload(); });
+                if (tela && tela->carregada()) tela->fecharPelaCaixa();
             });
         });
         return;
     }
-    fronteira([this] { Unload(); });
+    fecharPelaCaixa();
+}
+
+namespace {
+
+// A caption or a name as the exits are told apart: upper case, no accents, no "&" of an Alt key.
+QString palavraDeSaida(const QString& texto)
+{
+    QString t = texto;
+    t.remove(QLatin1Char('&'));
+    t = t.normalized(QString::NormalizationForm_D);
+    QString r;
+    for (const QChar c : t)
+        if (c.category() != QChar::Mark_NonSpacing) r += c.toUpper();
+    return r.simplified();
+}
+
+enum class Saida { NENHUMA, SAIR, CANCELAR };
+
+// What a button of a screen is to its close box: the exit, the step back, or neither.
+Saida saidaDoBotao(const QPushButton& b)
+{
+    static const QStringList SAIR{"SAIR", "VOLTAR", "FECHAR", "RETORNAR"};
+    const QString legenda = palavraDeSaida(b.text());
+    QString nome = palavraDeSaida(b.objectName());
+    for (const char* antes : {"BTN", "BT", "CMD"})
+        if (nome.startsWith(QLatin1String(antes))) {
+            nome = nome.mid(static_cast<qsizetype>(qstrlen(antes)));
+            break;
+        }
+    if (SAIR.contains(legenda) || SAIR.contains(nome)) return Saida::SAIR;
+    if (legenda == QLatin1String("CANCELAR") || nome == QLatin1String("CANCELAR") || nome == QLatin1String("CANCELA"))
+        return Saida::CANCELAR;
+    return Saida::NENHUMA;
+}
+
+}  // namespace
+
+Botao* Form::botaoDaCaixaDeFechar() const
+{
+    Botao* cancelar = nullptr;
+    for (QWidget* w : ordemTab_) {
+        auto* b = qobject_cast<Botao*>(w);
+        if (!b || !b->Click || !b->isVisibleTo(this) || !b->isEnabled()) continue;
+        const Saida s = saidaDoBotao(*b);
+        if (s == Saida::SAIR) return b;
+        if (s == Saida::CANCELAR && !cancelar) cancelar = b;
+    }
+    return cancelar;
+}
+
+void Form::fecharPelaCaixa()
+{
+    QPointer<Form> tela(this);
+    // pressed as the user presses it: the focus goes to it (the LostFocus of the control that had
+    // it runs first), then its Click
+    const auto pressionar = [&tela](Botao* b) {
+        tela->moverFoco(b);
+        if (tela && b->isVisibleTo(tela) && b->isEnabled()) b->click();
+    };
+    Botao* b = botaoDaCaixaDeFechar();
+    if (!b) {
+        fronteira([this] { Unload(); });
+        return;
+    }
+    const bool cancelar = saidaDoBotao(*b) == Saida::CANCELAR;
+    pressionar(b);
+    // "Cancelar" steps back out of what was under way; where that leaves the screen's exit in
+    // sight, the close box goes on out through it
+    if (!cancelar || !tela || !tela->carregada() || tela->isHidden()) return;
+    if (Botao* sair = tela->botaoDaCaixaDeFechar(); sair && saidaDoBotao(*sair) == Saida::SAIR) pressionar(sair);
 }
 
 namespace {

@@ -36,6 +36,7 @@ class ServidorSemResposta;
 namespace plataforma::ui {
 
 class ItemMenu;
+class Botao;
 class Form;
 
 // The hand-over of an opener: a dialog that reads and writes the controls of the screen that
@@ -139,6 +140,11 @@ public:
     void Hide();
     // Runs Form_Unload; unless it cancels, the screen leaves the registry and closes.
     void Unload();
+    // The button the window's close box presses now (the window manager's close, Alt+F4): the
+    // screen's exit as it stands, visible and enabled ("Sair", "Voltar", "Fechar", "Retornar", by
+    // its caption or by its name, BTSAIR, BTVOLTAR …), else its "Cancelar". nullptr: the screen
+    // offers neither, and the close box unloads it (Form_Unload decides).
+    Botao* botaoDaCaixaDeFechar() const;
     bool carregada() const;
     // Whether the screen holds the user (above).
     bool seguraUsuario() const { return seguraUsuario_; }
@@ -238,7 +244,15 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The close box does what the screen's exit does: it presses the button botaoDaCaixaDeFechar
+    // names (after "Cancelar", the exit that step back offers, when it offers one), so the close
+    // box writes what the exit writes (a session's or a screen's row), gives back what it gives back
+    // and leaves the screen as it leaves it (unloaded, or hidden and kept); with neither shown it
+    // unloads the screen. A search bringing its rows stops first.
     void closeEvent(QCloseEvent* e) override;
+    // What the close box does on this screen (above). A screen whose close box has a way of its
+    // own (the main window's, which ends the session through its Form_Unload) overrides it.
+    virtual void fecharPelaCaixa();
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 

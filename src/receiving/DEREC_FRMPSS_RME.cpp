@@ -483,7 +483,8 @@ void DEREC_FRMPSS_RME::BtSair_Click()
 
 void DEREC_FRMPSS_RME::BTAJUDA_Click()
 {
-    // the help button of this screen has no action
+    // the screen has no help of its own: the user is told so
+    plataforma::ui::avisarNaoDisponivel();
 }
 
 void DEREC_FRMPSS_RME::trocarContexto(const char* contexto)

@@ -363,7 +363,7 @@ void DEREC_FRMPSS_RMR::ligarEventos()
                                  {TXTNR_NFE, &Tela::TXTNR_NFE_KeyPress},
                                  {MSKDT_NFE, &Tela::MSKDT_NFE_KeyPress},
                                  {TXTPARTNUMBER, &Tela::TXTPARTNUMBER_KeyPress}});
-    BTAJUDA->Click = [] {};
+    BTAJUDA->Click = [] { plataforma::ui::avisarNaoDisponivel(); };  // no help of its own: said so
 }
 
 // The captions the display fills, on the frames of the protocol's tabs.

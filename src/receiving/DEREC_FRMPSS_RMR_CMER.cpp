@@ -247,7 +247,7 @@ void DEREC_FRMPSS_RMR_CMER::ligarEventos()
     processo::ligarTeclas(this, {{CMBSEL, &Tela::CMBSEL_KeyPress},
                                  {TXTNUMERO, &Tela::TXTNUMERO_KeyPress},
                                  {CMBJUSTIFICATIVA, &Tela::CMBJUSTIFICATIVA_KeyPress}});
-    BTAJUDA->Click = [] {};
+    BTAJUDA->Click = [] { plataforma::ui::avisarNaoDisponivel(); };  // no help of its own: said so
     GRIDDADOS->Click = [] {};
 }
 

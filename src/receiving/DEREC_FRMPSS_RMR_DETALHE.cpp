@@ -300,7 +300,7 @@ void DEREC_FRMPSS_RMR_DETALHE::BtSair_Click()
 
 void DEREC_FRMPSS_RMR_DETALHE::BTAJUDA_Click()
 {
-    trap("D-0144-00100", "BTAJUDA_Click ", [] {});
+    trap("D-0144-00100", "BTAJUDA_Click ", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 // ---------------------------------------------------------------------------------------------

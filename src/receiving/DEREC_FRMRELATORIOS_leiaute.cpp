@@ -226,7 +226,7 @@ void DEREC_FRMRELATORIOS::ligarEventos()
     LBLMORDENAR->Click = [this] { LBLMORDENAR_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
-    BTAJUDA->Click = [] {};
+    BTAJUDA->Click = [] { plataforma::ui::avisarNaoDisponivel(); };  // no help of its own: said so
     BTESTATISTICA->Click = [this] { BTESTATISTICA_Click(); };
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };

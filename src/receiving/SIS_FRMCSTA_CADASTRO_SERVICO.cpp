@@ -182,7 +182,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::BtSair_Click()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::BTAJUDA_Click()
 {
-    trap("S-0726-00011", "BTAJUDA_Click", [] {});
+    trap("S-0726-00011", "BTAJUDA_Click", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 // ---------------------------------------------------------------------------------------------

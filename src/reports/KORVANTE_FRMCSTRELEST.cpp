@@ -3,6 +3,8 @@
 // export.
 
 #include "KORVANTE_FRMCSTRELEST.h"
+
+#include "services/listas_relatorio.h"
 #include "codigos.h"
 
 #include "catalogo.h"
@@ -28,7 +30,7 @@ namespace reports {
 namespace {
 
 const QString MSG_NAO_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
-const QString MSG_REESTRUTURACAO = QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE");
+const QString& MSG_REESTRUTURACAO = services::MSG_REESTRUTURACAO_RELATORIO;
 
 void preencher(Combo& lista, const ListaCatalogo& l)
 {
@@ -244,6 +246,10 @@ void KORVANTE_FRMCSTRELEST::CMBSEL_Click()
                 break;
         }
         INICIAR_TELA();
+        // the technician's panel modes ("RELATORIO DO TECNICO", "CSTA DO TECNICO") have no report
+        // of this program: the choice says so, as the other closed reports do, instead of starting
+        // again with no word
+        if (GRUPO_PROCEDIMENTO(LBLPRC->text()) == GrupoProcedimento::Outro) mensagem(MSG_REESTRUTURACAO);
     });
 }
 

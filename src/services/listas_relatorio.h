@@ -18,4 +18,9 @@ QString AJUDA_PESQUISA_RELATORIO(bool pesquisaNaEntrada,
                                  const QString& comBotao = QStringLiteral(
                                      "SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
 
+// What a report closed in this program says where it is asked for: the report centre's closed
+// reports, its technician's modes, the technician's panel list of those reports.
+inline const QString MSG_REESTRUTURACAO_RELATORIO =
+    QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE");
+
 }  // namespace services

@@ -140,7 +140,11 @@ TEST_F(TelasAcessorios, TheDiaryIsAFrameWithTwoButtons)
     EXPECT_EQ(d.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"));
     EXPECT_EQ(G_FORM_ATUAL, "DIARIO");
     escolherTexto(d, "CMBSEL", "COMPROMISSOS");
+    // no help of its own: the user is told so
+    mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                      plataforma::ui::TITULO_NAO_DISPONIVEL);
     clicar(d, "BTAJUDA");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(botoes(), QStringList({"BTAJUDA", "BTSAIR"}));
     EXPECT_TRUE(telas.aberturas().empty());

@@ -439,7 +439,10 @@ TEST_F(TelaRcfi, AReportConcludedAtAnotherWorkstationMeanwhileIsNotConcludedAgai
 TEST_F(TelaRcfi, OnlyTheSupportTeamPositionsAndAnswers)
 {
     SIS_FRMRCFI& t = tela();  // user 12, level 1
+    // the choice says whose step it is
+    mensagens.esperar(desk::MSG_POSICIONAR_SO_SUPORTE);
     escolherTexto(t, "CMBSEL", "POSICIONAR RCFI");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_FALSE(t.visivel("BTPOSICAO"));
     // a report opened from the search list: shown, its answer closed

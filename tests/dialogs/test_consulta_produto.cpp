@@ -82,7 +82,11 @@ TEST_F(ConsultaProduto, OpensOnTheSearchTabWithTheNameSearchByDescription)
 
     // the product tab stands hidden: its controls cannot be reached
     EXPECT_THROW(clicar(d, "OPTTIPO_SERVICO"), FalhaTeste);
-    clicar(d, "BTAJUDA");  // does nothing
+    // no help of its own: the user is told so
+    mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                      plataforma::ui::TITULO_NAO_DISPONIVEL);
+    clicar(d, "BTAJUDA");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_TRUE(aberta());
 }
 

@@ -373,8 +373,12 @@ TEST_F(RelatoriosCtrlepf, ItStartsInTheContextItWasOpenedWithAndTheStatisticsCon
     EXPECT_EQ(t.legenda("LBLOUTROFORM"), "ESTAT CTRLEPF");
     EXPECT_EQ(t.legenda("LBLPRC"), "88497");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
-    clicar(t, "BTAJUDA");  // does nothing
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    // no help of its own: the user is told so
+    mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                      plataforma::ui::TITULO_NAO_DISPONIVEL);
+    clicar(t, "BTAJUDA");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(mensagens.mostradas().size(), 1u);
 }
 
 // The date frame under its caption; its handlers report under the codes and names the error log

@@ -30,10 +30,18 @@ QStringList lerPermitidos(const QString& area)
     return r;
 }
 
+// Whether an allow-list entry is of the kinds that check reports: the printouts' (impresso,
+// valor), the controls that do nothing (inerte), the close boxes (fecho), the help lines one step
+// beyond the walk (ajuda), and the screens' (every other kind, the help lines among them).
 bool daVerificacao(const QString& verificacao, const QString& chave)
 {
-    const bool impresso = chave.startsWith(IMPRESSO + QLatin1Char(' '));
-    return verificacao == QLatin1String("impressos") ? impresso : !impresso;
+    const QString tipo = chave.section(QLatin1Char(' '), 0, 0);
+    const bool impresso = tipo == IMPRESSO || tipo == VALOR;
+    if (verificacao == QLatin1String("impressos")) return impresso;
+    if (verificacao == QLatin1String("inertes")) return tipo == QLatin1String("inerte");
+    if (verificacao == QLatin1String("fechos")) return tipo == QLatin1String("fecho");
+    if (verificacao == QLatin1String("ajudas")) return tipo == QLatin1String("ajuda");
+    return !impresso && tipo != QLatin1String("inerte") && tipo != QLatin1String("fecho");
 }
 
 void gravarPermitidos(const QString& verificacao, const QString& area, const std::vector<Achado>& achados)
@@ -56,6 +64,14 @@ void gravarPermitidos(const QString& verificacao, const QString& area, const std
 }
 
 }  // namespace
+
+bool permitidoEmAlgumaArea(const Achado& achado)
+{
+    const QDir pasta(QStringLiteral(TALVEXO_SOURCE_DIR "/tests/layout/permitidos"));
+    for (const QString& arquivo : pasta.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        if (lerPermitidos(arquivo.chopped(4)).contains(achado.chave())) return true;
+    return false;
+}
 
 QString arquivoRelatorio(const QString& verificacao, const QString& area)
 {

@@ -18,6 +18,10 @@ namespace layout {
 // this check's findings as they are (the entries of the other check are kept).
 std::vector<Achado> relatar(const QString& verificacao, const QString& area, const std::vector<Achado>& achados);
 
+// Whether the allow-list of some area holds that finding (a check of named states, which belong
+// to no one area's walk, reads them all).
+bool permitidoEmAlgumaArea(const Achado& achado);
+
 // The report file of that check and area.
 QString arquivoRelatorio(const QString& verificacao, const QString& area);
 

@@ -3,7 +3,10 @@
 #include "platform/controles.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -33,6 +36,10 @@ const std::set<QString> DEPOIS_DO_NOME{"PARA", "E",  "OU", "SE", "QUE", "CASO", 
 // "APOS FEITO ISTO TECLE PESQUISAR").
 const std::set<QString> PASSOS{"INFORME", "INFORMAR", "SELECIONE", "SELECIONAR", "DIGITE",    "ESCOLHA",
                                "UTILIZE", "MARQUE",   "PREENCHA",  "ACEITE",     "VERIFIQUE", "ALTERE"};
+// Of those, the steps that are a choice of the user's among what the screen offers (an entry, an
+// option, a row), not a text typed: the press after one is offered by some state of the process
+// that the walk's choices reach.
+const std::set<QString> ESCOLHAS{"SELECIONE", "SELECIONAR", "ESCOLHA", "UTILIZE", "MARQUE"};
 
 // Help lines kept as they stand though they name what the screen does not offer at that moment,
 // each with why: the screen, the help label and the name it gives.
@@ -43,10 +50,12 @@ struct Admitida {
 const Admitida ADMITIDAS[] = {
     // the remittance's pre-note ("SEL") shows the one help of its conclusion and of its
     // maintenance (the reprint and the reversal of a remittance): Concluir shows once the delivery
-    // kind is chosen, and the pre-note offers Abortar where the help says Cancelar
+    // kind is chosen
     {"CTRLEPROD_FRMCTRLEPF_REMESSA", "LBLAJUDA > CONCLUIR"},
-    {"CTRLEPROD_FRMCTRLEPF_REMESSA", "LBLAJUDA > CANCELAR"},
 };
+
+// The buttons that are no step of the work: the way out, the help, the step back.
+const std::set<QString> FORA_DO_TRABALHO{"SAIR", "VOLTAR", "FECHAR", "RETORNAR", "AJUDA", "CANCELAR"};
 
 bool admitida(const QString& tela, const QString& nome)
 {
@@ -122,12 +131,13 @@ std::vector<NomeAjuda> nomesDaAjuda(const QString& texto, const QStringList& leg
     };
     // the press at `i` comes after a step the same clause asks first: "<step> … E TECLE", or
     // "APOS …  TECLE" (the clause runs back to a sign, an "OU" or an earlier press)
-    const auto depoisDeUmPasso = [&](qsizetype i) {
+    // the step before the press at `i` (its verb, or APOS/DEPOIS), empty where there is none
+    const auto passoAntes = [&](qsizetype i) -> QString {
         const bool aposE = i > 0 && p[i - 1] == QLatin1String("E");
         for (qsizetype k = i - 1; k >= 0 && !ehSinal(p[k]) && !ehTecle(p[k]) && p[k] != QLatin1String("OU"); --k)
             if (p[k] == QLatin1String("APOS") || p[k] == QLatin1String("DEPOIS") || (aposE && PASSOS.count(p[k])))
-                return true;
-        return false;
+                return p[k];
+        return {};
     };
     std::vector<NomeAjuda> r;
     for (qsizetype i = 0; i < p.size(); ++i) {
@@ -136,7 +146,8 @@ std::vector<NomeAjuda> nomesDaAjuda(const QString& texto, const QStringList& leg
         while (j < p.size() && ANTES_DO_NOME.count(p[j])) ++j;
         if (j >= p.size() || ehSinal(p[j]) || TECLAS.count(p[j]) || DEPOIS_DO_NOME.count(p[j])) continue;
         const QStringList nome = nomeEm(j);
-        r.push_back({nome.join(QLatin1Char(' ')), conhecido(nome), depoisDeUmPasso(i)});
+        const QString passo = passoAntes(i);
+        r.push_back({nome.join(QLatin1Char(' ')), conhecido(nome), !passo.isEmpty(), ESCOLHAS.count(passo) > 0});
         // "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU SAIR PARA SAIR": another control after an
         // "OU" of the same sentence, where the words after it name one of the window
         for (j += nome.size(); j < p.size() && !ehTecle(p[j]) && p[j] != PONTO; ++j) {
@@ -200,13 +211,76 @@ std::vector<Nomeavel> nomeaveis(QWidget& janela)
 
 }  // namespace
 
-std::vector<Achado> verificarAjuda(QWidget& janela, const QString& tela, const QString& estado)
+namespace {
+
+// What the window waits for the user to do, besides leaving, asking for help or stepping back: the
+// buttons of the work, and the boxes that take a typed entry.
+QStringList passosDoTrabalho(QWidget& janela)
+{
+    QStringList passos;
+    for (QWidget* w : janela.findChildren<QWidget*>()) {
+        if (w->window() != &janela || !w->isVisibleTo(&janela) || !w->isEnabled()) continue;
+        if (qobject_cast<plataforma::ui::Botao*>(w)) {
+            const QString nome = palavrasAjuda(static_cast<QAbstractButton*>(w)->text()).join(QLatin1Char(' '));
+            if (!nome.isEmpty() && !FORA_DO_TRABALHO.count(nome)) passos << nome;
+        } else if (auto* caixa = qobject_cast<QLineEdit*>(w); caixa && !caixa->isReadOnly() && !qobject_cast<QComboBox*>(w->parentWidget())) {
+            passos << nomeControle(*w);
+        }
+    }
+    return passos;
+}
+
+// Whether a label of the window in sight tells the user what to do (another line of the screen's
+// own, as the number frame's "INFORME O NUMERO … TECLE ENTER").
+bool instrucaoEmVista(QWidget& janela)
+{
+    static const std::set<QString> VERBOS{"TECLE", "INFORME", "DIGITE", "SELECIONE", "ESCOLHA", "UTILIZE", "CLIQUE"};
+    const auto instrui = [](const QString& texto) {
+        const QStringList palavras = palavrasAjuda(texto);
+        return std::any_of(palavras.begin(), palavras.end(), [](const QString& p) { return VERBOS.count(p) > 0; });
+    };
+    for (QLabel* l : janela.findChildren<QLabel*>())
+        if (l->window() == &janela && l->isVisibleTo(&janela) && instrui(l->text())) return true;
+    // a frame's caption that says what to type ("GRID DIRETO -DIGITE DADOS -TECLE ENTER")
+    for (QGroupBox* m : janela.findChildren<QGroupBox*>())
+        if (m->window() == &janela && m->isVisibleTo(&janela) && instrui(m->title())) return true;
+    return false;
+}
+
+}  // namespace
+
+QStringList pressionaveis(QWidget& janela)
+{
+    QStringList r;
+    for (const Nomeavel& c : nomeaveis(janela))
+        if (c.impede.isEmpty()) r << palavrasAjuda(c.legenda).join(QLatin1Char(' '));
+    return r;
+}
+
+std::vector<Achado> verificarAjuda(QWidget& janela, const QString& tela, const QString& estado,
+                                   std::vector<Achado>* depoisDeUmPasso)
 {
     std::vector<Achado> r;
     std::vector<Nomeavel> controles;
     bool lidos = false;
     for (QLabel* l : janela.findChildren<QLabel*>()) {
-        if (l->window() != &janela || !l->isVisibleTo(&janela)) continue;
+        if (l->window() != &janela) continue;
+        if (l->objectName() == QLatin1String("LBLAJUDA")) {
+            // the help line that says nothing (hidden, or empty) where the window waits for the
+            // user's step and no other line of it says what to do
+            const bool calada = !l->isVisibleTo(&janela) || palavrasAjuda(l->text()).isEmpty();
+            if (calada && !instrucaoEmVista(janela))
+                if (const QStringList passos = passosDoTrabalho(janela); !passos.isEmpty())
+                    r.push_back({AJUDA, tela, nomeControle(*l) + QStringLiteral(" > (vazia)"),
+                                 QStringLiteral("the help line says nothing where the screen waits for ") +
+                                     passos.join(", ") +
+                                     (l->parentWidget() && l->parentWidget() != &janela &&
+                                              !l->parentWidget()->isVisibleTo(&janela)
+                                          ? QStringLiteral(" (its frame %1 hidden)").arg(l->parentWidget()->objectName())
+                                          : QString()),
+                                 estado});
+        }
+        if (!l->isVisibleTo(&janela)) continue;
         QString texto = l->text();
         if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(texto))) {
             QTextDocument d;
@@ -240,8 +314,17 @@ std::vector<Achado> verificarAjuda(QWidget& janela, const QString& tela, const Q
                 else impedem << c->controle + QLatin1Char(' ') + c->impede;
             }
             // a press after a step of the user's names a control the screen shows once that step
-            // is done: the window holds it
-            if (pode || (n.depois && n.conhecido)) continue;
+            // is done: the window holds it (a walk checks that some state of the step's process
+            // offers it)
+            if (pode) continue;
+            if (n.depois && n.conhecido) {
+                if (depoisDeUmPasso && n.escolha)
+                    depoisDeUmPasso->push_back({AJUDA, tela, controle,
+                                                QStringLiteral("\"%1\": ").arg(texto.simplified().left(80)) +
+                                                    impedem.join(QStringLiteral(", ")),
+                                                estado});
+                continue;
+            }
             const QString detalhe = n.conhecido ? impedem.join(QStringLiteral(", "))
                                                 : QStringLiteral("nenhum controle da janela se chama assim");
             r.push_back(

@@ -6,6 +6,8 @@
 
 #include "platform/ui.h"
 
+#include <vector>
+
 namespace layout {
 
 class RespostasCautelosas : public plataforma::ui::ProvedorMensagens {
@@ -13,6 +15,7 @@ public:
     int mostrar(const plataforma::ui::CaixaMensagem& c) override
     {
         ++mostradas;
+        textos.push_back(c.texto);
         switch (c.botoes()) {
             case plataforma::ui::SIM_NAO:
                 return plataforma::ui::RESP_NAO;
@@ -23,6 +26,7 @@ public:
         }
     }
     int mostradas = 0;
+    std::vector<QString> textos;  // each box's text, in order
 };
 
 // A test of the screens on the demo installation, its message boxes answered as a careful user does.

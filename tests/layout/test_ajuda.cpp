@@ -22,7 +22,9 @@ QStringList nomes(const char* texto, const QStringList& legendas)
     QStringList r;
     for (const layout::NomeAjuda& n : layout::nomesDaAjuda(QString::fromUtf8(texto), legendas))
         r << n.nome + (n.conhecido ? QString() : QStringLiteral(" ?")) +
-                 (n.depois ? QStringLiteral(" (depois)") : QString());
+                 (n.escolha  ? QStringLiteral(" (depois, escolha)")
+                  : n.depois ? QStringLiteral(" (depois)")
+                             : QString());
     return r;
 }
 
@@ -33,6 +35,7 @@ TEST(AjudaNomes, EachPressNamesTheCaptionAfterItsTecle)
     struct Caso {
         const char* texto;
         QStringList nomes;  // " ?": no caption of the window; " (depois)": after a step of the user's
+                            // (", escolha": a choice among what the screen offers)
     };
     const Caso casos[] = {
         {"TECLE SALVAR PARA GRAVAR", {"SALVAR"}},
@@ -62,7 +65,11 @@ TEST(AjudaNomes, EachPressNamesTheCaptionAfterItsTecle)
         {"INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA CANCELAR A OPERAÇÃO",
          {"SALVAR (depois)", "CANCELAR"}},
         {"SELECIONE OUTRAS OPÇOES NA ABA FILTRAR DETALHES ,APOS FEITO ISTO TECLE SAIR E SELECIONE", {"SAIR (depois)"}},
-        {"INFORME O NUMERO E TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE ESTOQUE", {"ESTOQUE (depois)"}},
+        {"INFORME O NUMERO E TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE ESTOQUE",
+         {"ESTOQUE (depois, escolha)"}},
+        {"SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE SALVAR", {"SALVAR (depois, escolha)"}},
+        // a name that is no caption as written ("ENVIO", where the button says "ENVIAR")
+        {"APOS SELECIONADOS OS ITENS TECLE ENVIO", {"ENVIO ? (depois)"}},
         // a step the help names with no "E" before the press is no step before it
         {"SELECIONE UMA OPÇÃO ,PARA MAIORES INFORMAÇÕES TECLE SAIR", {"SAIR"}},
     };
@@ -98,6 +105,11 @@ TEST_F(Ajuda, ANamedControlMustBeOneTheUserCanPressThere)
         {"a tab shown", "TECLE PRODUTOS PARA VER OS ITENS", true, true, true, true, true, {}},
         {"a tab hidden", "TECLE PRODUTOS PARA VER OS ITENS", true, true, true, false, true,
          {"LBLAJUDA > PRODUTOS: TABGERAL[aba 1] aba oculta"}},
+        // the help line silent (empty, or hidden) where the screen waits for a step of the work
+        {"empty, Salvar waiting", "", true, true, true, true, true, {"LBLAJUDA > (vazia): "}},
+        {"hidden, Salvar waiting", "TECLE SALVAR PARA GRAVAR", true, true, true, true, false,
+         {"LBLAJUDA > (vazia): "}},
+        {"empty, nothing of the work offered", "", false, true, true, true, true, {}},
     };
     // clang-format on
     for (const Caso& c : casos) {

@@ -2,6 +2,7 @@
 // a record is loaded, with the longest texts those states put in them. Each state is the screen's
 // own frames and pages brought forward as the state shows them; each passes the layout check.
 
+#include "achados.h"
 #include "areas.h"
 #include "respostas.h"
 #include "verificacao.h"
@@ -21,6 +22,8 @@
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
+#include "core/sessao.h"
+#include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "service/parts/KORVANTE_FRMCMER_PECASERVICO.h"
 
 #include <QApplication>
@@ -56,9 +59,15 @@ protected:
     void verificar(QWidget& t, const char* tela, const QString& estado)
     {
         QApplication::processEvents();
-        for (const layout::Achado& a : layout::verificarJanela(t, QString::fromLatin1(tela), estado))
+        for (const layout::Achado& a : layout::verificarJanela(t, QString::fromLatin1(tela), estado)) {
+            if (layout::permitidoEmAlgumaArea(a)) {
+                std::printf("allowed: %s -- %s (%s)\n", a.chave().toUtf8().constData(), a.detalhe.toUtf8().constData(),
+                            a.estado.toUtf8().constData());
+                continue;
+            }
             ADD_FAILURE() << a.chave().toStdString() << " -- " << a.detalhe.toStdString() << " ("
                           << a.estado.toStdString() << ")";
+        }
     }
 
     // The state as it stands, then each page of every tab strip shown in turn, strips within a
@@ -335,6 +344,8 @@ TEST_F(EstadosLegendas, TheRemittancesPreNotePagesFit)
     suporte::escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
     suporte::escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
     ASSERT_GE(t.GRIDDADOS->Rows(), 3);
+    // the supplier's dispatches listed, to be marked and sent
+    verificar(t, "CTRLEPROD_FRMCTRLEPF_REMESSA", QStringLiteral("envios do fornecedor"));
     suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
     suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 2, 1);
     suporte::clicar(t, QStringLiteral("BTENVIO"));
@@ -350,6 +361,66 @@ TEST_F(EstadosLegendas, TheRemittancesPreNotePagesFit)
         verificarPaginas(t, "CTRLEPROD_FRMCTRLEPF_REMESSA", QStringLiteral("pré-nota, entrega ") + tipo);
     }
     Registro::descarregarTudo();
+}
+
+// The remittance's maintenance: each of its processes (the reprints and the reversal) at its first
+// step, the number of a remittance asked for, as the screen's right-click menu switches to it.
+TEST_F(EstadosLegendas, TheRemittanceMaintenanceStepsFit)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    for (const char* entrada : {"MNU_REIMPRIMIR", "MNU_ESTORNAR"}) {
+        G_CONTEXTO = QStringLiteral("REMESSA CTRLEPF");
+        auto& t = abrir<CTRLEPROD_FRMCTRLEPF_REMESSA>("CTRLEPROD_FRMCTRLEPF_REMESSA");
+        if (!t.temControle(QString::fromLatin1(entrada))) continue;
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QString::fromLatin1(entrada));
+        suporte::clicarFundo(t, 2);
+        const QStringList processos = suporte::itensCombo(t, QStringLiteral("CMBSEL"));
+        ASSERT_FALSE(processos.isEmpty()) << entrada;
+        for (const QString& p : processos) {
+            auto& m = abrir<CTRLEPROD_FRMCTRLEPF_REMESSA>("CTRLEPROD_FRMCTRLEPF_REMESSA");
+            menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QString::fromLatin1(entrada));
+            suporte::clicarFundo(m, 2);
+            suporte::escolherTexto(m, QStringLiteral("CMBSEL"), p);
+            verificar(m, "CTRLEPROD_FRMCTRLEPF_REMESSA", p);
+            Registro::descarregarTudo();
+            suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                     QStringLiteral("DEMO01"));
+        }
+        Registro::descarregarTudo();
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+    }
+}
+
+// The bench with a unit under repair once "Retirar Peça" is pressed: the ways to take a part, and
+// what its help line says of them (the first unit of the bench's list the demo has under repair).
+TEST_F(EstadosLegendas, TheBenchsWithdrawalFits)
+{
+    core::Sessao sessao = core::SESSAO();
+    sessao.USUARIO = QStringLiteral("USUARIO DEMO");
+    sessao.cRSS = QStringLiteral("1");
+    core::DEFINIR_SESSAO(sessao);
+    QStringList unidades;
+    {
+        auto& b = abrir<service::KORVANTE_FRMTECNICO>("KORVANTE_FRMTECNICO");
+        for (int l = 1; l < b.GRIDDADOS->Rows(); ++l) unidades << b.GRIDDADOS->TextMatrix(l, 3);
+        Registro::descarregarTudo();
+    }
+    bool retirada = false;
+    for (const QString& ctrl : unidades) {
+        suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        core::DEFINIR_SESSAO(sessao);
+        auto& b = abrir<service::KORVANTE_FRMTECNICO>("KORVANTE_FRMTECNICO");
+        suporte::digitar(b, QStringLiteral("TXTNUMERO"), ctrl);
+        suporte::teclar(b, QStringLiteral("TXTNUMERO"), 13);
+        if (b.BtRetirar->isVisibleTo(&b) && b.BtRetirar->isEnabled()) {
+            suporte::clicar(b, QStringLiteral("BtRetirar"));
+            verificarPaginas(b, "KORVANTE_FRMTECNICO", QStringLiteral("Retirar Peça, ") + ctrl);
+            retirada = true;
+        }
+        Registro::descarregarTudo();
+        if (retirada) break;
+    }
+    EXPECT_TRUE(retirada) << "no unit of the bench's list offers Retirar Peça";
 }
 
 // The NF-e details with a document loaded (the demo's own outgoing 8711 and inbound 8713 and the

@@ -3,6 +3,7 @@
 // new task through each kind, action and object, every tab page of each shown in turn. Each state
 // passes the layout check; with TALVEXO_LAYOUT_CAPTURAS set each is also saved as a picture.
 
+#include "achados.h"
 #include "areas.h"
 #include "respostas.h"
 #include "verificacao.h"
@@ -57,8 +58,9 @@ protected:
             QApplication::processEvents();
             const QString aqui = aba < 0 ? estado : estado + QStringLiteral(", aba %1").arg(aba);
             for (const layout::Achado& a : layout::verificarJanela(t, QStringLiteral("SIS_FRMGERSERV"), aqui))
-                ADD_FAILURE() << a.chave().toStdString() << " -- " << a.detalhe.toStdString() << " ("
-                              << a.estado.toStdString() << ")";
+                if (!layout::permitidoEmAlgumaArea(a))
+                    ADD_FAILURE() << a.chave().toStdString() << " -- " << a.detalhe.toStdString() << " ("
+                                  << a.estado.toStdString() << ")";
             capturar(t, aqui);
         }
         t.TABGERAL->setTab(original);

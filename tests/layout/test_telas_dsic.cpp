@@ -4,6 +4,7 @@
 // state and every tab page it shows is checked on the demo installation.
 
 #include "respostas.h"
+#include "achados.h"
 #include "verificacao.h"
 
 #include "support/suporte.h"
@@ -48,7 +49,7 @@ protected:
             QApplication::processEvents();
             const QString aqui = estado + QStringLiteral(", aba %1").arg(i);
             for (layout::Achado& a : layout::verificarJanela(t, QStringLiteral("SIS_FRMDSIC"), aqui))
-                achados_.push_back(std::move(a));
+                if (!layout::permitidoEmAlgumaArea(a)) achados_.push_back(std::move(a));
             capturar(t, aqui);
         }
         d.TABGERAL->setTab(frente);

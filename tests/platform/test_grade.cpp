@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -683,3 +685,77 @@ TEST_F(GradeNaTela, AClickOnTheFixedColumnPicksItsRow)
     EXPECT_EQ(t.cliques, (std::vector<int>{3, 3}));
     EXPECT_EQ(g->MouseRow(), 0);
 }
+
+namespace {
+
+// A grid inside a frame, as the screens lock one: the grid itself disabled, or the frame around it.
+class TelaGradeNaMoldura : public Form {
+public:
+    TelaGradeNaMoldura() : Form("SIS_FRMGRADE_MOLDURA")
+    {
+        FRAITENS = criar<Moldura>("FRAITENS", 120, 120, 9300, 3300);
+        GRIDITENS = criar<Grade>("GRIDITENS", 150, 150, 9000, 3000, FRAITENS);
+        GRIDITENS->Click = [this] { ++cliques; };
+        posicionar(0, 0, 9600, 3600);
+    }
+    Moldura* FRAITENS;
+    Grade* GRIDITENS;
+    int cliques = 0;
+};
+
+// A locked grid is read as a user reads it: the wheel over its rows and a click on its scroll bar
+// move it down, and sideways where its columns run past the view, while a click on a cell runs
+// nothing.
+TEST_F(GradeNaTela, ALockedGridStillScrollsAndTakesNoClick)
+{
+    struct Caso {
+        const char* trava;
+        std::function<void(TelaGradeNaMoldura&)> travar;
+    };
+    const Caso casos[] = {
+        {"the grid disabled", [](TelaGradeNaMoldura& t) { t.GRIDITENS->setEnabled(false); }},
+        {"its frame disabled", [](TelaGradeNaMoldura& t) { t.FRAITENS->setEnabled(false); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.trava);
+        Registro::descarregarTudo();
+        auto& t = tela<TelaGradeNaMoldura>();
+        Grade* g = t.GRIDITENS;
+        g->setCols(10);
+        g->setRows(80);
+        for (int col = 0; col < 10; ++col) g->setColWidth(col, 2000);
+        for (int r = 1; r < 80; ++r) g->setTextMatrix(r, 0, QStringLiteral("ITEM %1").arg(r));
+        t.show();
+        QApplication::processEvents();
+        c.travar(t);
+        ASSERT_FALSE(g->isEnabled());
+        QScrollBar* baixo = g->verticalScrollBar();
+        QScrollBar* lado = g->horizontalScrollBar();
+        ASSERT_GT(baixo->maximum(), 10);
+        ASSERT_GT(lado->maximum(), 2);
+        ASSERT_EQ(baixo->value(), 0);
+
+        // the wheel over the rows, one notch down
+        const QPoint meio = g->viewport()->rect().center();
+        QWheelEvent roda(meio, g->viewport()->mapToGlobal(meio), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(g->viewport(), &roda);
+        const int depoisDaRoda = baixo->value();
+        EXPECT_GT(depoisDaRoda, 0) << "the wheel did not move the locked grid";
+
+        // a click on the vertical bar under its handle: a page down
+        QTest::mouseClick(baixo, Qt::LeftButton, {}, QPoint(baixo->width() / 2, baixo->height() - baixo->width() - 4));
+        EXPECT_GT(baixo->value(), depoisDaRoda) << "a click on the scroll bar did not move the locked grid";
+        // and on the horizontal one, right of its handle: the columns past the view come in
+        QTest::mouseClick(lado, Qt::LeftButton, {}, QPoint(lado->width() - lado->height() - 4, lado->height() / 2));
+        EXPECT_GT(lado->value(), 0) << "a click on the sideways bar did not move the locked grid";
+
+        // a cell takes no click
+        const QRect celula = g->visualRect(g->model()->index(baixo->value() + 2, lado->value() + 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula.center());
+        EXPECT_EQ(t.cliques, 0);
+    }
+    Registro::descarregarTudo();
+}
+
+}  // namespace

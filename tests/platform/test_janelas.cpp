@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -29,6 +30,7 @@
 
 #include "platform/aparencia.h"
 #include "platform/controles.h"
+#include "platform/pilha_janelas.h"
 #include "platform/mensagem.h"
 #include "platform/progresso.h"
 #include "platform/sistema.h"
@@ -457,6 +459,142 @@ TEST_F(Janelas, ABoxShownAsADocumentsViewerComesUpStaysOverIt)
     ASSERT_TRUE(visorMapeado) << "the other program's window never came up";
     EXPECT_GT(depois, 0.97) << "the viewer's window stands over the box";
     faturamento.Hide();
+}
+
+// A screen as the screens are: its exit, "Sair", which hides it (it stays loaded), and a button
+// that counts the clicks it takes.
+class TelaComSaida : public Form {
+public:
+    TelaComSaida(const char* nome, QRect lugar) : Form(QString::fromLatin1(nome))
+    {
+        setGeometry(lugar);
+        BTCONTAR = criar<Botao>("BTCONTAR");
+        BTCONTAR->setText(QStringLiteral("Contar"));
+        BTCONTAR->setGeometry(20, 20, 120, 40);
+        BTCONTAR->Click = [this] { ++cliques; };
+        BTSAIR = criar<Botao>("BTSAIR");
+        BTSAIR->setText(QStringLiteral("&Sair"));
+        BTSAIR->setGeometry(20, 80, 120, 40);
+        BTSAIR->Click = [this] { Hide(); };
+    }
+    Botao* BTCONTAR;
+    Botao* BTSAIR;
+    int cliques = 0;
+};
+
+// Until the condition holds, the program's events served meanwhile (false when it never does).
+bool ateQueNaTela(const std::function<bool()>& condicao, int ms = 5000)
+{
+    for (QDeadlineTimer prazo(ms); !prazo.hasExpired(); QThread::msleep(10)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (condicao()) return true;
+    }
+    return condicao();
+}
+
+// A screen opened modal over another, and a question over that one, each closed from the display
+// in every way a workstation closes a window: its close box with no window manager, its close box
+// under a window manager (openbox), and the window destroyed by another program (as `xdotool
+// windowclose` does; Qt kept such a window as shown, and the modal screen gone from the display
+// held every other window of the program without input until the program was killed). Each time
+// the screen's exit runs as its Sair does, the question is answered as its Não, the program's
+// wait for the screen ends, and the window under it takes the user's next click.
+TEST_F(Janelas, AWindowClosedFromTheDisplayEndsAsItsExitAndLeavesTheWindowUnderItTakingInput)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        for (const bool comGerenciador : {false, true}) {
+            SCOPED_TRACE(comGerenciador ? "under openbox" : "with no window manager");
+            TelaVirtual tela("1024x768x24");
+            if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+            std::unique_ptr<GerenciadorJanelas> gerenciador;
+            if (comGerenciador) {
+                gerenciador = std::make_unique<GerenciadorJanelas>(tela.nome());
+                ASSERT_TRUE(gerenciador->ativo()) << "openbox did not start on the display";
+            }
+            EXPECT_EQ(rodarNaTela(tela.nome(),
+                                  "Janelas.AWindowClosedFromTheDisplayEndsAsItsExitAndLeavesTheWindowUnderItTakingInput")
+                          .estado,
+                      0);
+        }
+        return;
+    }
+    definirAnfitriao(nullptr);          // the real screen host
+    definirProvedorMensagens(nullptr);  // the real message boxes
+    vigiarJanelasDestruidas();          // as the program watches its windows
+    TelaComSaida debaixo("SIS_FRMDEBAIXO", QRect(0, 0, 420, 320));
+    debaixo.Show(false);
+    ASSERT_GT(desenhadaNaTela(debaixo), 0.98);
+    const bool comGerenciador = gerenciadorNaTela();
+    struct Caso {
+        const char* como;
+        Fecho fecho;
+    };
+    const Caso casos[] = {
+        comGerenciador ? Caso{"its close box under the window manager", Fecho::CAIXA_DO_GERENCIADOR}
+                       : Caso{"its close box with no window manager", Fecho::CAIXA_SEM_GERENCIADOR},
+        {"destroyed by another program", Fecho::DESTRUIDA},
+    };
+    // the window under the closed one takes a click of the user's mouse
+    const auto clicarDebaixo = [&] {
+        const int antes = debaixo.cliques;
+        const QPoint p = debaixo.BTCONTAR->mapToGlobal(debaixo.BTCONTAR->rect().center());
+        if (!clicarNoServidor(p.x(), p.y())) return false;
+        return ateQueNaTela([&] { return debaixo.cliques > antes; });
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        // the screen over it
+        {
+            // (made as the registry makes a screen: a close that unloads it deletes it)
+            QPointer<TelaComSaida> porCima = new TelaComSaida("SIS_FRMPORCIMA", QRect(120, 60, 420, 320));
+            const auto apagar = qScopeGuard([&porCima] { delete porCima.data(); });
+            int saidas = 0;
+            porCima->BTSAIR->Click = [&saidas, tela = porCima.data()] {
+                ++saidas;
+                tela->Hide();
+            };
+            bool fechada = false, ficou = false;
+            QTimer::singleShot(0, porCima, [&] {
+                if (!ateQueNaTela([&] { return porCima && vistaNoServidor(porCima->winId()); })) return;
+                fechada = fecharNoServidor(porCima->winId(), c.fecho);
+                // a screen the program still keeps as shown holds its wait for good: ended here
+                QTimer::singleShot(5000, porCima, [&] {
+                    if (!porCima || !porCima->isVisible()) return;
+                    ficou = true;
+                    porCima->hide();
+                });
+            });
+            porCima->Show(true);
+            ASSERT_TRUE(fechada) << "the screen was never closed from the display";
+            EXPECT_FALSE(ficou) << "the program kept the screen as shown once the display had closed it";
+            EXPECT_EQ(saidas, 1) << "the close did not do what its Sair does";
+            EXPECT_TRUE(clicarDebaixo()) << "the window under the closed screen took no click";
+        }
+        // a question over it
+        {
+            bool fechada = false, ficou = false;
+            QTimer::singleShot(0, [&] {
+                QPointer<QWidget> caixa;
+                if (!ateQueNaTela([&] {
+                        caixa = QApplication::activeModalWidget();
+                        return caixa && caixa->inherits("QMessageBox") && vistaNoServidor(caixa->winId());
+                    }))
+                    return;
+                fechada = fecharNoServidor(caixa->winId(), c.fecho);
+                QTimer::singleShot(5000, caixa, [&ficou, caixa] {
+                    if (!caixa || !caixa->isVisible()) return;
+                    ficou = true;
+                    caixa->hide();
+                });
+            });
+            const int resposta = mensagem(QStringLiteral("DESEJA CONTINUAR?"), SIM_NAO | EXCLAMACAO);
+            ASSERT_TRUE(fechada) << "the question was never closed from the display";
+            EXPECT_FALSE(ficou) << "the program kept the question as shown once the display had closed it";
+            EXPECT_EQ(resposta, RESP_NAO) << "a question closed is answered as its Não";
+            EXPECT_TRUE(clicarDebaixo()) << "the window under the closed question took no click";
+        }
+    }
+    debaixo.Hide();
 }
 
 }  // namespace

@@ -270,4 +270,28 @@ TEST_F(Presenca, TheWarningCountsDownAndAnyInputCancelsIt)
     EXPECT_EQ(saidas, 1);
 }
 
+// The warning closed by its close box (the window manager's close, or its window destroyed by
+// another program): the user is back, as with any input. Closed and left counting, its timer ran
+// on out of sight and the program ended a minute later, with the user at the keyboard.
+TEST_F(Presenca, TheWarningClosedByItsCloseBoxCancelsTheExit)
+{
+    int saidas = 0;
+    avisarSaida(60, [&] { ++saidas; });
+    QPointer<QWidget> aviso;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "AVISO_SAIDA" && w->isVisible()) aviso = w;
+    ASSERT_TRUE(aviso);
+    auto* relogio = aviso->findChild<Temporizador*>();
+    ASSERT_TRUE(relogio && relogio->enabled());
+    aviso->close();  // as the window server's close reaches a window
+    EXPECT_FALSE(avisoSaidaAberto());
+    // the minute the warning counted goes by: no exit
+    sistema::avancarRelogio(60);
+    if (aviso) {
+        EXPECT_FALSE(relogio->enabled()) << "the closed warning still counts down";
+        relogio->tick();
+    }
+    EXPECT_EQ(saidas, 0);
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -339,6 +341,130 @@ TEST_F(Ui, LostFocusRunsBeforeTheClickedButton)
     t.TXTNOME->hide();
     t.SetFocus(t.TXTNOME);  // a hidden control does not take the focus
     EXPECT_NE(t.controleComFoco(), t.TXTNOME);
+}
+
+// A screen of the shapes the close box meets: an exit by its caption ("Sair", "Voltar") or by its
+// name only (a BTVOLTAR that says where it goes back to), a "Cancelar" that steps back (showing
+// the exit, closing the dialog itself, or refusing and keeping the step), an exit on a tab page
+// not in front, and a strip's own "Cancelar" that is none of the screen's buttons.
+class TelaDeFechar : public Form {
+public:
+    TelaDeFechar() : Form("SIS_FRMFECHAR")
+    {
+        TXTVALOR = criar<CaixaTexto>("TXTVALOR");
+        TXTVALOR->LostFocus = [this] { eventos << "TXTVALOR_LostFocus"; };
+        BTSAIR = criar<Botao>("BTSAIR");
+        BTSAIR->setText("&Sair");
+        BTSAIR->Click = [this] {
+            eventos << "BTSAIR_Click";
+            Hide();  // as a screen that stays loaded leaves
+        };
+        BTVOLTAR = criar<Botao>("BTVOLTAR");
+        BTVOLTAR->setText("TECNICO");
+        BTVOLTAR->Click = [this] {
+            eventos << "BTVOLTAR_Click";
+            Unload();
+        };
+        BTCANCELAR = criar<Botao>("BTCANCELAR");
+        BTCANCELAR->setText("&Cancelar");
+        BTCANCELAR->Click = [this] {
+            eventos << "BTCANCELAR_Click";
+            if (cancelar) cancelar();
+        };
+        ABAS = criar<Abas>("ABAS");
+        ABAS->criarAbas({"Dados", "Fim"});
+        BTFECHAR = criar<Botao>("BTFECHAR", 0, 0, 0, 0, ABAS->pagina(1));
+        BTFECHAR->setText("Fechar");
+        BTFECHAR->Click = [this] { eventos << "BTFECHAR_Click"; };
+        faixa = new QPushButton(QStringLiteral("Cancelar"), this);  // a strip's, not a Botao
+        faixa->setObjectName(QStringLiteral("BTCANCELARPESQUISA"));
+        registrarControle(faixa);
+        QObject::connect(faixa, &QPushButton::clicked, this, [this] { eventos << "faixa"; });
+    }
+    void Form_Unload(int& Cancel) override
+    {
+        eventos << "Form_Unload";
+        Cancel = recusarUnload ? 1 : 0;
+    }
+    CaixaTexto* TXTVALOR;
+    Botao* BTSAIR;
+    Botao* BTVOLTAR;
+    Botao* BTCANCELAR;
+    Abas* ABAS;
+    Botao* BTFECHAR;
+    QPushButton* faixa;
+    std::function<void()> cancelar;
+    bool recusarUnload = false;
+    QStringList eventos;
+};
+
+// The close box (the window manager's close, Alt+F4) does what the screen's exit does: it presses
+// the exit the screen shows now, or its "Cancelar" and then the exit that step back shows; with
+// neither shown it unloads the screen, whose Form_Unload may keep it. What it presses runs as a
+// press of the user's does, the LostFocus of the box that had the focus first.
+TEST_F(Ui, TheCloseBoxPressesTheScreensExitAsItStands)
+{
+    struct Caso {
+        const char* estado;
+        std::function<void(TelaDeFechar&)> preparar;
+        QStringList eventos;
+        bool carregada;
+        bool visivel;
+    };
+    const auto so = [](std::initializer_list<Botao* TelaDeFechar::*> mostrados) {
+        return [mostrados](TelaDeFechar& t) {
+            for (Botao* b : {t.BTSAIR, t.BTVOLTAR, t.BTCANCELAR}) b->hide();
+            for (Botao* TelaDeFechar::*b : mostrados) (t.*b)->show();
+        };
+    };
+    const Caso casos[] = {
+        {"its Sair shown", so({&TelaDeFechar::BTSAIR, &TelaDeFechar::BTCANCELAR}),
+         {"TXTVALOR_LostFocus", "BTSAIR_Click"}, true, false},
+        {"an exit known by its name", so({&TelaDeFechar::BTVOLTAR}),
+         {"TXTVALOR_LostFocus", "BTVOLTAR_Click", "Form_Unload"}, false, false},
+        {"Cancelar, which shows Sair",
+         [&so](TelaDeFechar& t) {
+             so({&TelaDeFechar::BTCANCELAR})(t);
+             t.cancelar = [&t] { t.BTSAIR->show(); };
+         },
+         {"TXTVALOR_LostFocus", "BTCANCELAR_Click", "BTSAIR_Click"}, true, false},
+        {"Cancelar, which closes the dialog",
+         [&so](TelaDeFechar& t) {
+             so({&TelaDeFechar::BTCANCELAR})(t);
+             t.cancelar = [&t] { t.Unload(); };
+         },
+         {"TXTVALOR_LostFocus", "BTCANCELAR_Click", "Form_Unload"}, false, false},
+        {"Cancelar, which keeps the step", so({&TelaDeFechar::BTCANCELAR}),
+         {"TXTVALOR_LostFocus", "BTCANCELAR_Click"}, true, true},
+        {"its Sair disabled",
+         [&so](TelaDeFechar& t) {
+             so({&TelaDeFechar::BTSAIR})(t);
+             t.BTSAIR->setEnabled(false);
+         },
+         {"Form_Unload"}, false, false},
+        {"no exit, and a Form_Unload that keeps it",
+         [&so](TelaDeFechar& t) {
+             so({})(t);
+             t.recusarUnload = true;
+         },
+         {"Form_Unload"}, true, true},
+        {"its exit on the page not in front", so({}), {"Form_Unload"}, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estado);
+        QPointer<TelaDeFechar> t = &tela<TelaDeFechar>();
+        t->show();
+        c.preparar(*t);
+        suporte::digitar(*t, "TXTVALOR", "12");
+        t->eventos.clear();
+        t->close();  // as the window server's close reaches the window
+        ui::relancarPendente();
+        ASSERT_TRUE(t);  // (an unloaded screen goes at the next turn of the loop)
+        EXPECT_EQ(t->eventos, c.eventos);
+        EXPECT_EQ(t->carregada(), c.carregada);
+        EXPECT_EQ(t->isVisible(), c.visivel);
+        Registro::descarregarTudo();
+    }
 }
 
 TEST_F(Ui, ALostFocusRunsAfterTheMoveAndWhereItPutsTheFocusStays)

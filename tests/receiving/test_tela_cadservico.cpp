@@ -139,8 +139,11 @@ TEST_F(TelaCadServico, TheServiceMenuOpensItAtTheTopLeftOnItsProcesses)
     EXPECT_TRUE(t.visivel("FRADADOS"));
     for (const char* b : {"BtSair", "BTAJUDA"}) EXPECT_TRUE(t.visivel(b)) << b;
     for (const char* b : {"BTCANCELAR", "BTPESQUISAR", "BtImp", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
-    // help does nothing here
+    // no help of its own here: the user is told so
+    mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                      plataforma::ui::TITULO_NAO_DISPONIVEL);
     clicar(t, "BTAJUDA");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMCSTA_CADASTRO_SERVICO");
 }
 

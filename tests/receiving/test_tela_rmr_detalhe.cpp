@@ -127,7 +127,11 @@ TEST_F(TelaRmrDetalhe, ItOpensInTheSearchStateOfTheInquiryProcess)
         EXPECT_EQ(t.CMBORDENAR->text(), "Nr Protocolo");
         digitar(t, "TXTNUMERO", "5a.,7 1");
         EXPECT_EQ(t.TXTNUMERO->text(), "571");
+        // no help of its own: the user is told so
+        mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                          plataforma::ui::TITULO_NAO_DISPONIVEL);
         clicar(t, "BTAJUDA");
+        EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
         t.Unload();
     }

@@ -172,7 +172,11 @@ TEST_F(ConsultaCadastroServico, TheReportModeGoesFromProcessToReportToTheRegistr
     EXPECT_EQ(botoes(t), (QStringList{"BTAJUDA", "BtSair"}));
     EXPECT_FALSE(t.visivel("TABGERAL"));
     EXPECT_FALSE(itensCombo(t, "CMBFABRICANTE").isEmpty());
+    // no help of its own: the user is told so
+    mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                      plataforma::ui::TITULO_NAO_DISPONIVEL);
     clicar(t, "BTAJUDA");
+    EXPECT_TRUE(mensagens.consumido());
     clicar(t, "BtSair");
     EXPECT_FALSE(Registro::carregada<Tela>());
 

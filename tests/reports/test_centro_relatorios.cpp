@@ -646,7 +646,11 @@ TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
         EXPECT_EQ(t.windowTitle(), QString::fromUtf8(c.legenda));
         if (c.semRelatorios)
             mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        // a mode with no report of this program says so as its process is chosen
+        if (QLatin1String(c.palavra) == QLatin1String("INICIAR"))
+            mensagens.esperar(QStringLiteral("AGUARDA A RESTRUTURACAO DO RELATORIO PARA A NOVA VERSAO -EM BREVE"));
         escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
+        EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(t.LBLPROCESSO->text(), c.palavra);
         if (QLatin1String(c.prc) == QLatin1String("90302")) {
             EXPECT_EQ(t.LBLcREL->text(), "45") << "the consultation reads the repair report";

@@ -90,7 +90,11 @@ TEST_F(ConsultaRmx, OpensEmptyOnProcess5320AndTakesOnlyDigits)
     for (int tecla : {int('5'), int('A'), int(','), int('.'), int('3'), int(' '), int('7'), 8, int('0')})
         teclar(t, QStringLiteral("TXTNUMERO"), tecla);
     EXPECT_EQ(t.TXTNUMERO->text(), "530");
-    clicar(t, QStringLiteral("BTAJUDA"));  // does nothing
+    // no help of its own: the user is told so
+    mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                      plataforma::ui::TITULO_NAO_DISPONIVEL);
+    clicar(t, QStringLiteral("BTAJUDA"));
+    EXPECT_TRUE(mensagens.consumido());
     t.TXTNUMERO->clear();
     teclar(t, QStringLiteral("TXTNUMERO"), 13);  // an empty field: nothing at all
     esperarEntrada(t);

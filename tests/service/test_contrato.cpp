@@ -76,7 +76,10 @@ TEST_F(Contrato, TheLauncherOpensTheContractScreenAtItsStart)
     EXPECT_FALSE(t.visivel("CMBOPCAO"));
     EXPECT_EQ(G_FORM_ATUAL, QStringLiteral("CONTRATO SERVIÇO"));
 
+    // no step of the process is in this program: the choice says so
+    mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
     escolher(t, "CMBSEL", 1);
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPSE"), "3182");
     clicar(t, "BTAJUDA");  // nothing behind it
     clicar(t, "BtSair");

@@ -2,6 +2,7 @@
 // picker for a headquarters), department and sector, the product and the entry invoice, the clear
 // button, the number and serial entries and the service menu; and the technician's launcher panel.
 
+#include "services/listas_relatorio.h"
 #include "bancada_teste.h"
 
 #include "support/oficina_buscamesa.h"
@@ -407,7 +408,10 @@ TEST_F(MesaPesquisa, TheLauncherHandsEachScreenItsContext)
                               "BTCOMISSAO", "BTREPAROPEDIDO", "BTSOLCPRA", "BtDevolver", "BTAJUDA", "BtSair"})
         EXPECT_TRUE(p.visivel(botao)) << botao;
     EXPECT_EQ(itensCombo(p, QStringLiteral("CMBSEL")), (QStringList{"CONSULTA DO TECNICO", "RELATORIO DO TECNICO"}));
+    // the report it names is closed in this program: the choice says so
+    mensagens.esperar(services::MSG_REESTRUTURACAO_RELATORIO);
     escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("RELATORIO DO TECNICO"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(p.LBLPSE->text(), "16312");
     EXPECT_EQ(p.LBLPROCESSO->text(), "INICIAR");
     EXPECT_TRUE(p.TABGERAL->TabVisible(8));

@@ -217,6 +217,71 @@ bool teclarNoServidor(const char* tecla)
     return teclado;
 }
 
+bool clicarNoServidor(int x, int y)
+{
+    Display* servidor = XOpenDisplay(nullptr);
+    if (!servidor) return false;
+    int evento = 0, erro = 0, maior = 0, menor = 0;
+    const bool clicado = XTestQueryExtension(servidor, &evento, &erro, &maior, &menor) &&
+                         XTestFakeMotionEvent(servidor, -1, x, y, CurrentTime) &&
+                         XTestFakeButtonEvent(servidor, 1, True, CurrentTime) &&
+                         XTestFakeButtonEvent(servidor, 1, False, CurrentTime);
+    XSync(servidor, False);
+    XCloseDisplay(servidor);
+    return clicado;
+}
+
+bool fecharNoServidor(unsigned long janela, Fecho como)
+{
+    Display* servidor = XOpenDisplay(nullptr);
+    if (!servidor) return false;
+    bool feito = true;
+    if (como == Fecho::DESTRUIDA) {
+        XDestroyWindow(servidor, janela);
+    } else {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.format = 32;
+        if (como == Fecho::CAIXA_SEM_GERENCIADOR) {
+            e.xclient.window = janela;
+            e.xclient.message_type = XInternAtom(servidor, "WM_PROTOCOLS", False);
+            e.xclient.data.l[0] = static_cast<long>(XInternAtom(servidor, "WM_DELETE_WINDOW", False));
+            e.xclient.data.l[1] = CurrentTime;
+            feito = XSendEvent(servidor, janela, False, NoEventMask, &e) != 0;
+        } else {
+            // the manager's close (EWMH): it sends the window its WM_DELETE_WINDOW in turn
+            e.xclient.window = janela;
+            e.xclient.message_type = XInternAtom(servidor, "_NET_CLOSE_WINDOW", False);
+            e.xclient.data.l[0] = CurrentTime;
+            e.xclient.data.l[1] = 2;  // asked by a pager or a tool, as wmctrl asks
+            feito = XSendEvent(servidor, DefaultRootWindow(servidor), False,
+                               SubstructureRedirectMask | SubstructureNotifyMask, &e) != 0;
+        }
+    }
+    XSync(servidor, False);
+    XCloseDisplay(servidor);
+    return feito;
+}
+
+bool gerenciadorNaTela()
+{
+    Display* servidor = XOpenDisplay(nullptr);
+    if (!servidor) return false;
+    const Atom marca = XInternAtom(servidor, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long itens = 0, resto = 0;
+    unsigned char* valor = nullptr;
+    bool ativo = false;
+    if (XGetWindowProperty(servidor, DefaultRootWindow(servidor), marca, 0, 1, False, AnyPropertyType, &tipo, &formato,
+                           &itens, &resto, &valor) == Success && valor) {
+        ativo = itens > 0;
+        XFree(valor);
+    }
+    XCloseDisplay(servidor);
+    return ativo;
+}
+
 namespace {
 
 // A big-endian 32-bit word of an XWD header.

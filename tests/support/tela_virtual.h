@@ -93,6 +93,19 @@ unsigned long focoNoServidor();
 // user's keyboard does (an X key name: "Escape", "Return"). False when there is no such server,
 // extension or key.
 bool teclarNoServidor(const char* tecla);
+// A click of the left mouse button at (x, y) of the screen, through the window server's test
+// extension, as a user's mouse gives it. False when there is no such server or extension.
+bool clicarNoServidor(int x, int y);
+
+// How a window of the program is closed from the display of DISPLAY: its close box with no window
+// manager (the window server hands the program the WM_DELETE_WINDOW message a close box sends),
+// its close box under a window manager (asked of the manager, as `wmctrl -c` or a click on the
+// frame's close box asks it), or the window destroyed by another program (a tool that closes a
+// window by destroying it, `xdotool windowclose`).
+enum class Fecho { CAIXA_SEM_GERENCIADOR, CAIXA_DO_GERENCIADOR, DESTRUIDA };
+bool fecharNoServidor(unsigned long janela, Fecho como);
+// Whether a window manager manages the display of DISPLAY (it announced itself on the root window).
+bool gerenciadorNaTela();
 
 // A window of another program on the display of DISPLAY, as a document viewer's comes up: a new
 // top-level window over the whole screen, white, asking for the keyboard; mapped by `mostrar`

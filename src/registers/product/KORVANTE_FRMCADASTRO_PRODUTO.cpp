@@ -652,7 +652,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::BTSAIR_Click()
 
 void KORVANTE_FRMCADASTRO_PRODUTO::BTAJUDA_Click()
 {
-    // the help button does nothing
+    // the screen has no help of its own: the user is told so
+    plataforma::ui::avisarNaoDisponivel();
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::focar(QWidget* controle)

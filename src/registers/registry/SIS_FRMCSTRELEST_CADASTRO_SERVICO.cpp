@@ -485,8 +485,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::BtSair_Click()
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::BTAJUDA_Click()
 {
-    // the screen has no help of its own
-    trap("S-0207-00100", "BTAJUDA_Click", [] {});
+    // the screen has no help of its own: the user is told so
+    trap("S-0207-00100", "BTAJUDA_Click", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 // ---------------------------------------------------------------------------------------------

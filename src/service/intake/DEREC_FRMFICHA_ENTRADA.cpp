@@ -148,6 +148,8 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
             CMBSEL->setEnabled(false);
             mostrarGrade();
             FRACONTROLE->setVisible(true);
+            // the key kind's option writes what to type into the help line: shown, as it waits for it
+            LBLAJUDA->setVisible(true);
             if (OPTCTRLI->Value()) OPTCTRLI_Click();
             else OPTCTRLI->setValue(true);
             setTabIndex(TXTNUMERO, 0);

@@ -64,6 +64,9 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
                               {&LBLOPSELECIONADA, "LBLOPSELECIONADA", 7440, 300, 4200, 285}});
     LBLOPSELECIONADA->setFontBold(true);
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 120, 1020, 11520, 780, FRAOPCAO);
+    // the help line stands over the number frame when a process waits for its number: it ends
+    // where the frame begins (the base's line is 400 twips high, 40 more than the room above it)
+    LBLAJUDA->resize(LBLAJUDA->width(), px(1020 - 660));
     tabela<Opcao>(FRACONTROLE, {{&OPTCTRLI, "OPTCTRLI", 120, 300, 1800, 300, "CTRL INTERNO"},
                                 {&OPTSERIE, "OPTSERIE", 1980, 300, 1500, 300, "NR.SERIE"},
                                 {&OPTOS, "OPTOS", 3540, 300, 900, 300, "OS"}});

@@ -168,7 +168,8 @@ void KORVANTE_FRMCSTA_FICHAENTRADA::MOSTRAR_OBJETOS()
             TABGERAL->setTab(ABA_RESULTADO);
             AJUSTAR_GRIDFLUXO_TRABALHO();
         } else if (eh(a, "INFORMAR")) {
-            mostrar({FRAOPCAO, TABGERAL, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRACONTROLE});
+            // the key kind's option writes what to type into the help line: shown, as it waits for it
+            mostrar({FRAOPCAO, LBLAJUDA, TABGERAL, FRARESULTADO, FRAPESQUISA, FRARAZAOSOCIAL, FRACONTROLE});
             CMBSEL->setEnabled(false);
             TABGERAL->ligarAba(ABA_RESULTADO, true);
             TABGERAL->ligarAba(ABA_PESQUISAR, true);
@@ -206,7 +207,7 @@ void KORVANTE_FRMCSTA_FICHAENTRADA::CMBSEL_Click()
 
 void KORVANTE_FRMCSTA_FICHAENTRADA::OPTCTRLI_Click()
 {
-    trapFicha("00034", "OPTCTRLI_Click", [this] { escolherModo("CTRLI", nullptr, "CONTROLE INTERNO", 12648384); });
+    trapFicha("00034", "OPTCTRLI_Click", [this] { escolherModo("CTRLI", "INFORME O NUMERO DO CTRL INTERNO PXXXXXX , TECLE ENTER", "CONTROLE INTERNO", 12648384); });
 }
 
 void KORVANTE_FRMCSTA_FICHAENTRADA::OPTSERIE_Click()

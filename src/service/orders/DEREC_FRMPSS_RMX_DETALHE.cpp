@@ -359,7 +359,7 @@ void DEREC_FRMPSS_RMX_DETALHE::BTCANCELAR_Click()
 
 void DEREC_FRMPSS_RMX_DETALHE::BTAJUDA_Click()
 {
-    trap("D-0556-00100", "BTAJUDA_Click ", [] {});
+    trap("D-0556-00100", "BTAJUDA_Click ", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::BTSAIR_Click()

@@ -374,7 +374,7 @@ void KORVANTE_FRMSTPECA::BTSAIR_Click()
 
 void KORVANTE_FRMSTPECA::BTAJUDA_Click()
 {
-    trap("K-0162-00100", "BTAJUDA_Click ", [] {});
+    trap("K-0162-00100", "BTAJUDA_Click ", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 // ---------------------------------------------------------------------------------------------

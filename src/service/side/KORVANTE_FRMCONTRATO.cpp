@@ -321,6 +321,9 @@ void KORVANTE_FRMCONTRATO::CMBSEL_Click()
         if (CMBSEL->text().isEmpty()) return;
         LBLPSE->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSEL, "meridano_doc_pse_processo", "SEL", "PSE")));
+        // no step of a contract's process is in this program (nothing sources its invoice key,
+        // number or value): the choice says so
+        avisarNaoDisponivel();
     });
 }
 

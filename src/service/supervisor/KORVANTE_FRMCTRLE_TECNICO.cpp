@@ -1,5 +1,7 @@
 #include "KORVANTE_FRMCTRLE_TECNICO.h"
 
+#include "services/listas_relatorio.h"
+
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 
 #include "services/consultas_gerais.h"
@@ -125,7 +127,11 @@ void KORVANTE_FRMCTRLE_TECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMCTRLE_TECNICO::CMBSEL_Click()
 {
-    trap("K-0163-00009", "CMBSEL_Click", [this] { guardarProcessoEscolhido(); });
+    trap("K-0163-00009", "CMBSEL_Click", [this] {
+        // the technician's reports the list names are closed in this program (their buttons open
+        // the report centre, which says the same): the choice says so
+        if (guardarProcessoEscolhido()) mensagem(services::MSG_REESTRUTURACAO_RELATORIO);
+    });
 }
 
 void KORVANTE_FRMCTRLE_TECNICO::lancar(const char* codigo, const char* procedimento, const char* contexto,
