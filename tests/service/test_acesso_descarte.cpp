@@ -184,7 +184,7 @@ TEST_F(Descarte, AUnitWhosePartWasWrittenOffIsFinished)
     // the withdrawal picked nothing from the stock: its abort gives nothing back, and says it ends
     // the temporary order while the write-off stays
     const long long pedido = linha("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 1002")["P"].inteiro();
-    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido), OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido, true), OK_CANCELAR, "ATENÇÃO", RESP_OK);
     clicar(b, "BtAbortar");
 
     pesquisar(b, "P004712");

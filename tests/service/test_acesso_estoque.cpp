@@ -872,7 +872,7 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOffAndFinishesTheUni
     // the withdrawal took nothing from the stock: its abort says it only ends the temporary order
     // and that the write-off stays; the unit, in repair, is finished, the part written off settled
     const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
-    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido), OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido, true), OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
     clicar(b, "BtAbortar");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedido}), 0) << "the temporary order is gone";
@@ -890,6 +890,40 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOffAndFinishesTheUni
     EXPECT_EQ(consultar("SELECT SPS FROM osvda WHERE OSVDA = 88790")["SPS"].inteiro(), 999);
 }
 
+// The write-off window opened and left writes nothing: the abort's question and the close's word of
+// that withdrawal name no write-off (the sale's earlier items are shown, so both are offered).
+TEST_F(AcessoEstoqueDemo, TheWriteOffWindowLeftLeavesNoWriteOffToNameInTheAbortOrTheClose)
+{
+    for (const char* botao : {"BtAbortar", "BTENCERRARPEDIDO"}) {
+        SCOPED_TRACE(botao);
+        clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
+        KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+        digitar(b, "TXTNUMERO", "P880004");
+        teclar(b, "TXTNUMERO", 13);
+        clicar(b, "BtRetirar");
+        const long long itens = contar("osvda_arqpedido", "OSVDA = 88790");
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [](Form& j) { clicar(j, "BTVOLTAR"); });
+        clicar(b, "BTDESCARTE");
+        EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790"), itens);
+        ASSERT_TRUE(b.visivel(QStringLiteral("BTENCERRARPEDIDO")));
+        const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
+        if (QLatin1String(botao) == QLatin1String("BtAbortar"))
+            mensagens.esperar(QStringLiteral("ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ "
+                                             "EXCLUIDO")
+                                  .arg(pedido),
+                              OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+        else
+            mensagens.esperar(QStringLiteral("NENHUMA PEÇA FOI RETIRADA NO PEDIDO TEMPORARIO NR >>>> %1 ,NENHUM PEDIDO "
+                                             "DE PEÇAS FOI GRAVADO E O PEDIDO TEMPORARIO FOI ENCERRADO")
+                                  .arg(pedido),
+                              INFORMACAO);
+        clicar(b, botao);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedido}), 0) << "the temporary order is gone";
+        clicar(b, "BTSAIR");
+    }
+}
+
 // A withdrawal in which the demo user only wrote a part off is closed with no parts sale: the
 // close says nothing was withdrawn and ends the temporary order; the write-off stays.
 TEST_F(AcessoEstoqueDemo, TheCloseOfAWithdrawalWithOnlyAWriteOffWritesNoSale)
@@ -901,7 +935,7 @@ TEST_F(AcessoEstoqueDemo, TheCloseOfAWithdrawalWithOnlyAWriteOffWritesNoSale)
                        "112-PEÇA COM O TECNICO"));
     const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
     const long long vendas = contar("osvda");
-    mensagens.esperar(service::MSG_RETIRADA_SEM_PECAS(pedido), INFORMACAO);
+    mensagens.esperar(service::MSG_RETIRADA_SEM_PECAS(pedido, true), INFORMACAO);
     clicar(b, "BTENCERRARPEDIDO");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("osvda"), vendas) << "no parts sale without items";

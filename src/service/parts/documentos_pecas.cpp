@@ -255,21 +255,23 @@ bool RETIRADA_SEM_PECAS(long long PedServ)
                 .eof();
 }
 
-QString MSG_RETIRADA_SEM_PECAS(long long PedServ)
+QString MSG_RETIRADA_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO)
 {
     return QStringLiteral(
                "NENHUMA PEÇA FOI RETIRADA NO PEDIDO TEMPORARIO NR >>>> %1 ,NENHUM PEDIDO DE PEÇAS FOI GRAVADO E O "
-               "PEDIDO TEMPORARIO FOI ENCERRADO - SE HOUVE DESCARTE, ELE JA ESTAVA GRAVADO NO PEDIDO DE PEÇAS DA "
-               "ORDEM DE SERVIÇO")
-        .arg(PedServ);
+               "PEDIDO TEMPORARIO FOI ENCERRADO")
+               .arg(PedServ) +
+           (DESCARTE_GRAVADO ? QStringLiteral(" - O DESCARTE DESTA RETIRADA JA ESTAVA GRAVADO NO PEDIDO DE PEÇAS DA "
+                                              "ORDEM DE SERVIÇO")
+                             : QString());
 }
 
-QString MSG_ABORTAR_SEM_PECAS(long long PedServ)
+QString MSG_ABORTAR_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO)
 {
-    return QStringLiteral(
-               "ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ EXCLUIDO - UM DESCARTE JA "
-               "GRAVADO NO PEDIDO DE PEÇAS DA ORDEM DE SERVIÇO CONTINUA GRAVADO")
-        .arg(PedServ);
+    return QStringLiteral("ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ EXCLUIDO").arg(PedServ) +
+           (DESCARTE_GRAVADO ? QStringLiteral(" - O DESCARTE DESTA RETIRADA, GRAVADO NO PEDIDO DE PEÇAS DA ORDEM DE "
+                                              "SERVIÇO, CONTINUA GRAVADO")
+                             : QString());
 }
 
 std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino, const Valor& DOCUMENTO,
