@@ -379,8 +379,8 @@ TEST_F(ManutencaoPedido, MoreThanThePermittedQuantityNeedsTheSupervisor)
     services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("601"));
     // two of the permitted one already asked for: four is over the permitted quantity
     const QString pergunta = QStringLiteral(
-        "A QTDE SOLICITADA >> 4  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> "
-        "-1 SENDO QUE A PERMITIDA E >> 1 E A JA SOLICITADA E >> 2 ,DESEJA MESMO "
+        "A QTDE SOLICITADA >> 4  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO >> "
+        "-1 SENDO QUE A QTDE PERMITIDA (QES) >> 1 E A JA SOLICITADA E >> 2 ,DESEJA MESMO "
         "SOLICITAR ESTA QTDE DE PEÇA ?");
     struct Caso {
         const char* nome;
@@ -801,8 +801,8 @@ TEST_F(ManutencaoPedido, APartsSaleItemMeetsTheTechniciansPartRules)
          "1",
          "ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(-1)PCS  DISPONIVEL PARA RETIRAR ,VOCE  "
          "SOLICITOU "
-         ">>(1 )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (2 )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E "
-         ">>(1 )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?",
+         ">>(1 )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (2 )PCS ,E A QTDE PERMITIDA (QES) >> 1 PCS "
+         "PARA ESTA PEÇA,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?",
          SIM_NAO,
          TITULO_SUPERVISOR},
     };

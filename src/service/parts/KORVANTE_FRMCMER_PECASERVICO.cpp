@@ -803,16 +803,17 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
         QString pergunta;
         if (novaQtde > Decimal(1) && aumento && disponivel < novaQtde) {
             pergunta = QStringLiteral("A QTDE SOLICITADA >> ") + TXTQTDE->text() +
-                       QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> ") + tDisponivel +
-                       QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + LBLQTDPERMITIDA->text() +
+                       QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO >> ") + tDisponivel +
+                       QStringLiteral(" SENDO QUE A ") + QTDE_PERMITIDA_QES_TEXTO(LBLQTDPERMITIDA->text()) +
                        QStringLiteral(" E A JA SOLICITADA E >> ") + LBLQTDSOLICITADA->text() +
                        QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
         } else if (novaQtde == Decimal(1) && disponivel < Decimal(1)) {
             pergunta = QStringLiteral("ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(") + tDisponivel +
                        QStringLiteral(")PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU >>(") + TXTQTDE->text() +
                        QStringLiteral(" )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (") +
-                       LBLQTDSOLICITADA->text() + QStringLiteral(" )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E >>(") +
-                       LBLQTDPERMITIDA->text() + QStringLiteral(" )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+                       LBLQTDSOLICITADA->text() + QStringLiteral(" )PCS ,E A ") +
+                       QTDE_PERMITIDA_QES_TEXTO(LBLQTDPERMITIDA->text()) +
+                       QStringLiteral(" PCS PARA ESTA PEÇA,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
         }
         if (pergunta.isEmpty()) return;
         if (mensagem(pergunta, SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM || !autorizar(QStringLiteral("SUPERVISOR")))
