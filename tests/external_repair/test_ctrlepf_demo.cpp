@@ -73,17 +73,21 @@ protected:
 };
 
 // The demo's units of external repair name one customer: the one their orders name is the one their
-// receipt protocol's NF-e names, which the record screens show.
+// receipt protocol's NF-e names, which the record screens show; and their equipment type by its
+// code and its name in the product register's types.
 TEST_F(CtrlepfDemo, EachUnitsCustomerIsTheOneItsOrderNames)
 {
     db::Recordset os = consultar(
-        "SELECT O.NR_OS, C.RAZAO_SOCIAL FROM OS O JOIN os_ctrlepf E ON E.NR_OS = O.NR_OS AND E.SIT_REG = 'E' "
-        "JOIN sis_rs_cliente C ON C.CRS = O.CRS ORDER BY O.NR_OS");
+        "SELECT O.NR_OS, C.RAZAO_SOCIAL, CONCAT(PS.EQP, '-', Q.NOME_EQP) AS EQP FROM OS O "
+        "JOIN os_ctrlepf E ON E.NR_OS = O.NR_OS AND E.SIT_REG = 'E' "
+        "JOIN sis_rs_cliente C ON C.CRS = O.CRS LEFT JOIN sis_produto_servico PS ON PS.CODPROD = O.CODPROD "
+        "LEFT JOIN sis_produto_servico_eqp Q ON Q.EQP = PS.EQP ORDER BY O.NR_OS");
     int lidas = 0;
     for (; !os.eof(); os.moveNext()) {
         const auto unidade = external_repair::UNIDADE_CTRLEPF(os["NR_OS"].inteiro());
         ASSERT_TRUE(unidade) << os["NR_OS"].inteiro();
         EXPECT_EQ(unidade->RAZAO_SOCIAL, os["RAZAO_SOCIAL"].texto()) << os["NR_OS"].inteiro();
+        if (!os["EQP"].ehNulo()) EXPECT_EQ(unidade->EQP, os["EQP"].texto()) << os["NR_OS"].inteiro();
         ++lidas;
     }
     EXPECT_GE(lidas, 5) << "the dispatch's units 88931 to 88936 at least";
