@@ -93,6 +93,9 @@ void preencher(ModeloGrade& g, ListaCtrlepf lista, int n)
                             titulo == QLatin1String("OS") || titulo == QLatin1String("NR OS") ||
                                     titulo == QLatin1String("NR CTRLEPF")
                                 ? QString::number(7000 + l)
+                            // the status as the lists show it, its code first
+                            : titulo == QLatin1String("STATUS DO PROCESSO")
+                                ? QStringLiteral("384-AGUARDA POSICAO FORNECEDOR %1").arg(l)
                             : CURTOS.count(titulo) ? CURTOS.at(titulo) + QString::number(l)
                                                    : QStringLiteral("%1 %2").arg(titulo).arg(l));
     }
@@ -222,11 +225,11 @@ TEST_F(ImpressosCtrlepf, TheQuerysFrameOnItsPendingList)
               QStringLiteral("0:Item | 6:OS | 15:Nome do Produto | 66:PN CLIENTE | 94:CTRLI | 104:NR SERIE | "
                              "133:CCSP | 140:CTRLEPF | 152:RMT | 162:RMX | 172:PRENOTA | 185:NFS | 206:SPS"));
     // the order number with six digits, the name cut to 40 with the cut's mark, "NFS" cells left of
-    // their heading, the status's first three characters (marked too)
+    // their heading, the status's code (the three digits it starts with, whole)
     EXPECT_EQ(linhaDoItem(p1, 1),
               QStringLiteral("0: 1  | 6:000123 | 15:") + QString(40, QLatin1Char('P')) +
                   QStringLiteral("… | 66:PN CLIENTE 1 | 94:CTRLI 1 | 104:SERIE 1 | 133:CC1 | 140:CTRLEPF 1 | 152:RT1 | "
-                                 "162:RX1 | 172:NF1 | 182:NOTA REMESSA 1 | 206:STA…"));
+                                 "162:RX1 | 172:NF1 | 182:NOTA REMESSA 1 | 206:384"));
     // the row without an order number prints nothing but keeps its item number and line
     EXPECT_EQ(linhaDoItem(p1, 3), QString());
     EXPECT_NE(linhaDoItem(p1, 4), QString());
@@ -285,7 +288,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ListaCtrlepf::Pendencia,
          ESCOLHAS,
          {F, CL, S},
-         {"185:NFS", "206:DIAS"},
+         {"185:NFS", "206:DIAS FOR"},
          {"182:NOTA REMESSA 1", "206:DIAS FOR 1"},
          40,
          "0087-CSTCTRLEPFPDCFOR",
@@ -316,8 +319,8 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ListaCtrlepf::Pendencia,
          ESCOLHAS,
          {},
-         {"86:RMR", "119:FORNECEDOR", "170:NFS", "190:Sit Item", "200:SPS", "208:DIAS"},
-         {"86:RM1", "119:FORNECEDOR 1", "166:NOTA REMESSA 1", "190:SITUAÇ", "200:STA", "210:DIAS FOR 1"},
+         {"86:RMR", "119:FORNECEDOR", "170:NFS", "190:Sit Item", "200:SPS", "205:DIAS FOR"},
+         {"86:RM1", "119:FORNECEDOR 1", "166:NOTA REMESSA 1", "190:SITUAÇ", "200:384 ", "210:DIAS FOR 1"},
          40,
          "0092-RELPDCIAFORGER",
          true,
@@ -337,7 +340,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {RS, "NOTA FISCAL .:555-10/12/2026"},
          {"9:OS", "115:DM", "177:SETOR", "187:Sit Item", "203:SPS", "209:DIAS"},
-         {"9:007001", "177:SETOR 1", "187:SITUAÇÃO D", "203:STA", "209:DIAS FOR 1"},
+         {"9:007001", "177:SETOR 1", "187:SITUAÇÃO D", "203:384 ", "209:DIAS 1"},
          38,
          "0094-RELPDCIAFORRSN",
          false,
@@ -347,7 +350,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {},
          {"104:NR SERIE", "119:FORNECEDOR", "208:SPS"},
-         {"104:SERIAL CLIENT", "119:FORNECEDOR 1", "190:SITUAÇÃO DO", "208:STA"},
+         {"104:SERIAL CLIENT", "119:FORNECEDOR 1", "190:SITUAÇÃO DO", "208:384"},
          40,
          "0090-RELENVIORMT",
          true,
@@ -667,7 +670,7 @@ TEST_F(TelasImpressasCtrlepf, TheReportScreensPendingAndOneSuppliersDispatchesPr
     EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFORCTRLEPF_GERAL");
     const Pagina& pp = p.paginas[0];
     EXPECT_EQ(pp.formato.papel, impressao::PAPEL_A4);
-    EXPECT_TRUE(linhaQueComeca(pp, "0:Item |").endsWith("| 200:SPS | 208:DIAS"));
+    EXPECT_TRUE(linhaQueComeca(pp, "0:Item |").endsWith("| 200:SPS | 205:DIAS FOR"));
     EXPECT_NE(
         linhaQueComeca(pp, "0:02-PENDENCIA FORNECEDOR    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Ordem Serviço"),
         QString());

@@ -189,8 +189,8 @@ TEST_F(TelasLaterais, BothOpenersGiveOneCommercialScreen)
             {"GCS02-GERENCIA FISCAL", "3162",
              QStringLiteral("GCS02-GERENCIA FISCAL NÃO TEM PASSOS NESTE PROGRAMA - TECLE Sair PARA VOLTAR")},
             {"GCS01-PENDENCIA FISCAL", "3161",
-             QStringLiteral("GCS01-PENDENCIA FISCAL NÃO TEM PASSOS NESTE PROGRAMA - A PENDENCIA FISCAL DO CLIENTE SE "
-                            "CONSULTA EM SUPERVISOR › Gerenciador › Relatorios Derec")},
+             QStringLiteral("GCS01-PENDENCIA FISCAL NÃO TEM PASSOS NESTE PROGRAMA - CONSULTE EM SUPERVISOR › "
+                            "Gerenciador › Relatorios Derec")},
         };
         for (const auto& e : escolhas) {
             escolherItem(g, "CMBSEL", e.processo);

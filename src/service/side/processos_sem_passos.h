@@ -27,8 +27,7 @@ inline QString AJUDA_PROCESSO_SEM_PASSOS(const QString& PROCESSO, LancadorSemPas
             break;
         case LancadorSemPassos::GESTAO_COMERCIAL:
             adiante = PROCESSO == QLatin1String("GCS01-PENDENCIA FISCAL")
-                          ? QStringLiteral("A PENDENCIA FISCAL DO CLIENTE SE CONSULTA EM SUPERVISOR › Gerenciador › "
-                                           "Relatorios Derec")
+                          ? QStringLiteral("CONSULTE EM SUPERVISOR › Gerenciador › Relatorios Derec")
                           : QStringLiteral("TECLE Sair PARA VOLTAR");
             break;
     }
