@@ -4,6 +4,7 @@
 
 #include "telas_teste.h"
 
+#include "receiving/DEREC_FRMPSS_RMR.h"
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
 #include "receiving/telas.h"
 
@@ -130,6 +131,28 @@ TEST_F(TelaRmrCmerDemo, TheDestinationPageShowsWhoReleasedTheSending)
     ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_LDP"), "");
     EXPECT_EQ(t.legenda("CMBPOSICAO_LDP"), "");
+}
+
+// The receipt screen's laboratory release lists the demo's sendings each with its customer, and its
+// foot names what each count counts: the sendings listed and the units they carry.
+TEST_F(TelaRmrCmerDemo, TheLaboratoryReleaseListsEachSendingsCustomerAndNamesItsCounts)
+{
+    suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR"));
+    auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(Registro::telaPorNome("DEREC_FRMPSS_RMR"));
+    escolherTexto(t, "CMBSEL", QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"));
+    Grade* g = t.GRIDDADOS;
+    ASSERT_GT(g->Rows(), 1);
+    const int razao = g->ColunaDoTitulo(QStringLiteral("RAZAO SOCIAL"));
+    ASSERT_GE(razao, 0);
+    long long unidades = 0;
+    for (int l = 1; l < g->Rows(); ++l) {
+        EXPECT_FALSE(g->TextMatrix(l, razao).isEmpty()) << "sending " << g->TextMatrix(l, 0).toStdString();
+        unidades += suporte::consultar("SELECT QTDE FROM derec_rmr_posicao WHERE nENVIO = ?",
+                                       {g->TextMatrix(l, 0).toLongLong()})["QTDE"]
+                        .inteiro();
+    }
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(g->Rows() - 1));
+    EXPECT_EQ(t.LBLQTDE_REG->text(), QStringLiteral("Qtde Total de Unidades >> %1").arg(unidades));
 }
 
 }  // namespace
