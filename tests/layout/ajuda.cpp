@@ -43,9 +43,8 @@ struct Admitida {
 const Admitida ADMITIDAS[] = {
     // the remittance's pre-note ("SEL") shows the one help of its conclusion and of its
     // maintenance (the reprint and the reversal of a remittance): Concluir shows once the delivery
-    // kind is chosen, and the pre-note offers Abortar where the help says Cancelar
+    // kind is chosen
     {"CTRLEPROD_FRMCTRLEPF_REMESSA", "LBLAJUDA > CONCLUIR"},
-    {"CTRLEPROD_FRMCTRLEPF_REMESSA", "LBLAJUDA > CANCELAR"},
 };
 
 bool admitida(const QString& tela, const QString& nome)
