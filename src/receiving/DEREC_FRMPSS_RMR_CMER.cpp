@@ -387,8 +387,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             FRADADOS->show();
         } else if (processo == QLatin1String("INFORMAR")) {
             FRAOPCAO->show();
-            LBLAJUDA->setText(QStringLiteral(
-                "INFORME O NUMERO DO ENVIO  E TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
+            LBLAJUDA->setText(QStringLiteral("INFORME O NUMERO DO ENVIO  E TECLE ENTER") + comum::AJUDA_FILTRO_PESQUISAR);
             LBLAJUDA->show();
             TABGERAL->show();
             mostrarAba(TABGERAL, 6, {FRARESULTADO});
