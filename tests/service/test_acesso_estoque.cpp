@@ -19,6 +19,8 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
+#include <QRegularExpression>
+
 #include <map>
 
 using namespace plataforma;
@@ -922,6 +924,53 @@ TEST_F(AcessoEstoqueDemo, TheWriteOffWindowLeftLeavesNoWriteOffToNameInTheAbortO
         EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedido}), 0) << "the temporary order is gone";
         clicar(b, "BTSAIR");
     }
+}
+
+// While a withdrawal is open the bench's help line, below its pages, names by their captions the
+// buttons it shows at that moment, and none it hides: the picks and the write-off at first, the
+// close once a part was taken from the stock (the picks' other buttons gone), ABORTAR always.
+TEST_F(AcessoEstoqueDemo, TheWithdrawalsHelpLineNamesTheButtonsItShows)
+{
+    const auto ajuda = [](KORVANTE_FRMTECNICO& b) {
+        EXPECT_TRUE(b.FRAINFORMACAOTEC->isVisibleTo(&b));
+        return b.LBLMSGTECNICO->text();
+    };
+    const auto nomeia = [](const QString& linha, const char* legenda) {
+        return linha.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(legenda)));
+    };
+    struct BotaoRetirada {
+        const char* nome;
+        const char* legenda;
+    };
+    const BotaoRetirada botoes[] = {{"BTESTOQUE", "ESTOQUE"},
+                             {"BTSTP", "STP"},
+                             {"BTDESCARTE", "DESCARTE"},
+                             {"BTENCERRARPEDIDO", "ENCERRAR PEDIDO"},
+                             {"BtAbortar", "ABORTAR"}};
+    const auto conferir = [&](KORVANTE_FRMTECNICO& b, const QString& linha) {
+        for (const BotaoRetirada& bt : botoes)
+            EXPECT_EQ(nomeia(linha, bt.legenda), b.visivel(QString::fromLatin1(bt.nome)))
+                << bt.nome << ": " << linha.toStdString();
+    };
+
+    clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    digitar(b, "TXTNUMERO", "P880004");
+    teclar(b, "TXTNUMERO", 13);
+    clicar(b, "BtRetirar");
+    const QString inicio = ajuda(b);
+    EXPECT_EQ(inicio, "TECLE ESTOQUE OU STP PARA RETIRAR PEÇAS, DESCARTE PARA DESCARTAR PEÇAS ,OU ABORTAR PARA "
+                      "DESISTIR DA RETIRADA");
+    conferir(b, inicio);
+    // nothing taken yet: the abort asks nothing
+    clicar(b, "BtAbortar");
+    clicar(b, "BTSAIR");
+
+    KORVANTE_FRMTECNICO& c = pegarCapacitor("BTESTOQUE", "KORVANTE_FRMACESSO_ESTOQUE");
+    const QString depois = ajuda(c);
+    EXPECT_EQ(depois, "TECLE ESTOQUE PARA RETIRAR PEÇAS, ENCERRAR PEDIDO PARA GRAVAR AS PEÇAS RETIRADAS ,OU ABORTAR "
+                      "PARA DESISTIR DA RETIRADA");
+    conferir(c, depois);
 }
 
 // A withdrawal in which the demo user only wrote a part off is closed with no parts sale: the

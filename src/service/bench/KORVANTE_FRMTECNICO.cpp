@@ -763,6 +763,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDOSVDA_TEMP();
             pagina(ABA_ORDEM, nullptr);
             TABGERAL->setTab(ABA_ORDEM);
+            mostrarAjudaRetirada();
         }
     });
 }

@@ -382,6 +382,7 @@ void KORVANTE_FRMTECNICO::BtEstoque_Click()
         emPasso(e.NIVELATUAL);
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
+        mostrarAjudaRetirada();
     });
 }
 
@@ -409,6 +410,7 @@ void KORVANTE_FRMTECNICO::BTSTP_Click()
         emPasso(e.NIVELATUAL);
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
+        mostrarAjudaRetirada();
     });
 }
 
@@ -432,6 +434,7 @@ void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
         const long long antes = ITENS_VIVOS_DA_VENDA(*venda);
         mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"));
         if (ITENS_VIVOS_DA_VENDA(*venda) > antes) estado_.DESCARTE_GRAVADO = true;
+        mostrarAjudaRetirada();
     });
 }
 

@@ -18,6 +18,8 @@
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+
+#include <QStringList>
 #include "platform/regras_status.h"
 #include "platform/texto.h"
 
@@ -264,6 +266,20 @@ QString MSG_RETIRADA_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO)
            (DESCARTE_GRAVADO ? QStringLiteral(" - O DESCARTE DESTA RETIRADA JA ESTAVA GRAVADO NO PEDIDO DE PEÇAS DA "
                                               "ORDEM DE SERVIÇO")
                              : QString());
+}
+
+QString AJUDA_RETIRADA(const BotoesRetirada& botoes)
+{
+    QStringList passos;
+    QStringList picks;
+    if (botoes.estoque) picks << QStringLiteral("ESTOQUE");
+    if (botoes.stp) picks << QStringLiteral("STP");
+    if (!picks.isEmpty()) passos << picks.join(QStringLiteral(" OU ")) + QStringLiteral(" PARA RETIRAR PEÇAS");
+    if (botoes.descarte) passos << QStringLiteral("DESCARTE PARA DESCARTAR PEÇAS");
+    if (botoes.encerrar) passos << QStringLiteral("ENCERRAR PEDIDO PARA GRAVAR AS PEÇAS RETIRADAS");
+    const QString abortar = QStringLiteral("ABORTAR PARA DESISTIR DA RETIRADA");
+    if (passos.isEmpty()) return QStringLiteral("TECLE ") + abortar;
+    return QStringLiteral("TECLE ") + passos.join(QStringLiteral(", ")) + QStringLiteral(" ,OU ") + abortar;
 }
 
 QString MSG_ABORTAR_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO)

@@ -76,6 +76,13 @@ QString MSG_RETIRADA_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO);
 // What the bench's abort warns of such a withdrawal: the temporary order ends; and, only when the
 // withdrawal wrote a part off, that the write-off stays written.
 QString MSG_ABORTAR_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO);
+// The bench's help line while a withdrawal is open (action word "RETIRAR"), naming by their
+// captions the buttons it shows: the picks (Estoque, STP), the write-off (DESCARTE), the close
+// once a part was taken (Encerrar Pedido), and always ABORTAR.
+struct BotoesRetirada {
+    bool estoque = false, stp = false, descarte = false, encerrar = false;
+};
+QString AJUDA_RETIRADA(const BotoesRetirada& botoes);
 QString MSG_RETIRADA_ENCERRADA(long long PedServ, const QString& NR_OS);
 QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS);
 
