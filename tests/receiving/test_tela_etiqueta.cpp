@@ -522,8 +522,15 @@ TEST_F(TelaEtiquetaDemo, EachLabelKindWorksOnTheDemoRows)
     escolherTexto(t, "CMBTIPO_ETQINTERNA", "Controle Interno");
     digitar(t, "TXTINICIO", "1");
     digitar(t, "TXTQTDE", "1");
+    QWidget* palavra = t.controle(QStringLiteral("LBLMPRINT"));
+    EXPECT_FALSE(palavra->isVisibleTo(&t)) << "no printer taken yet: no word over nothing";
     clicar(t, "BTETIQUETA_INTERNA");
     EXPECT_EQ(t.LBLPRINT->text(), "ETIQUETAS");
+    // the printer's name stands after its word, on its row of the process frame
+    EXPECT_TRUE(palavra->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLMPRINT"), "IMPRESSORA .:");
+    EXPECT_EQ(palavra->y(), t.LBLPRINT->y());
+    EXPECT_LE(palavra->x() + palavra->width(), t.LBLPRINT->x());
 
     escolherTexto(t, "CMBSEL", "ET04-ETIQUETA NF AVULSA");
     digitar(t, "TXTNR_DF", "1234");
