@@ -19,6 +19,7 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
+#include <QFontMetrics>
 #include <QRegularExpression>
 
 #include <map>
@@ -933,6 +934,10 @@ TEST_F(AcessoEstoqueDemo, TheWithdrawalsHelpLineNamesTheButtonsItShows)
 {
     const auto ajuda = [](KORVANTE_FRMTECNICO& b) {
         EXPECT_TRUE(b.FRAINFORMACAOTEC->isVisibleTo(&b));
+        // whole on its one line, not cut
+        EXPECT_LE(QFontMetrics(b.LBLMSGTECNICO->font()).horizontalAdvance(b.LBLMSGTECNICO->text()),
+                  b.LBLMSGTECNICO->contentsRect().width())
+            << b.LBLMSGTECNICO->text().toStdString();
         return b.LBLMSGTECNICO->text();
     };
     const auto nomeia = [](const QString& linha, const char* legenda) {
@@ -959,17 +964,25 @@ TEST_F(AcessoEstoqueDemo, TheWithdrawalsHelpLineNamesTheButtonsItShows)
     teclar(b, "TXTNUMERO", 13);
     clicar(b, "BtRetirar");
     const QString inicio = ajuda(b);
-    EXPECT_EQ(inicio, "TECLE ESTOQUE OU STP PARA RETIRAR PEÇAS, DESCARTE PARA DESCARTAR PEÇAS ,OU ABORTAR PARA "
-                      "DESISTIR DA RETIRADA");
+    EXPECT_EQ(inicio, "TECLE ESTOQUE OU STP PARA RETIRAR, DESCARTE PARA DESCARTAR OU ABORTAR PARA DESISTIR");
     conferir(b, inicio);
-    // nothing taken yet: the abort asks nothing
+    // the write-off window left: the sale's earlier items shown, all four ways on, named whole
+    telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [](Form& j) { clicar(j, "BTVOLTAR"); });
+    clicar(b, "BTDESCARTE");
+    const QString todos = ajuda(b);
+    EXPECT_EQ(todos, "TECLE ESTOQUE OU STP PARA RETIRAR, DESCARTE PARA DESCARTAR, ENCERRAR PEDIDO PARA GRAVAR OU "
+                     "ABORTAR PARA DESISTIR");
+    conferir(b, todos);
+    const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido, false), OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
     clicar(b, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     clicar(b, "BTSAIR");
+    mensagens.limpar();
 
     KORVANTE_FRMTECNICO& c = pegarCapacitor("BTESTOQUE", "KORVANTE_FRMACESSO_ESTOQUE");
     const QString depois = ajuda(c);
-    EXPECT_EQ(depois, "TECLE ESTOQUE PARA RETIRAR PEÇAS, ENCERRAR PEDIDO PARA GRAVAR AS PEÇAS RETIRADAS ,OU ABORTAR "
-                      "PARA DESISTIR DA RETIRADA");
+    EXPECT_EQ(depois, "TECLE ESTOQUE PARA RETIRAR, ENCERRAR PEDIDO PARA GRAVAR OU ABORTAR PARA DESISTIR");
     conferir(c, depois);
 }
 

@@ -274,12 +274,13 @@ QString AJUDA_RETIRADA(const BotoesRetirada& botoes)
     QStringList picks;
     if (botoes.estoque) picks << QStringLiteral("ESTOQUE");
     if (botoes.stp) picks << QStringLiteral("STP");
-    if (!picks.isEmpty()) passos << picks.join(QStringLiteral(" OU ")) + QStringLiteral(" PARA RETIRAR PEÇAS");
-    if (botoes.descarte) passos << QStringLiteral("DESCARTE PARA DESCARTAR PEÇAS");
-    if (botoes.encerrar) passos << QStringLiteral("ENCERRAR PEDIDO PARA GRAVAR AS PEÇAS RETIRADAS");
-    const QString abortar = QStringLiteral("ABORTAR PARA DESISTIR DA RETIRADA");
+    // one line under the bench's pages, all four buttons named in it: the words kept short
+    if (!picks.isEmpty()) passos << picks.join(QStringLiteral(" OU ")) + QStringLiteral(" PARA RETIRAR");
+    if (botoes.descarte) passos << QStringLiteral("DESCARTE PARA DESCARTAR");
+    if (botoes.encerrar) passos << QStringLiteral("ENCERRAR PEDIDO PARA GRAVAR");
+    const QString abortar = QStringLiteral("ABORTAR PARA DESISTIR");
     if (passos.isEmpty()) return QStringLiteral("TECLE ") + abortar;
-    return QStringLiteral("TECLE ") + passos.join(QStringLiteral(", ")) + QStringLiteral(" ,OU ") + abortar;
+    return QStringLiteral("TECLE ") + passos.join(QStringLiteral(", ")) + QStringLiteral(" OU ") + abortar;
 }
 
 QString MSG_ABORTAR_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO)
