@@ -15,6 +15,9 @@
 #include "reports/telas.h"
 #include "service/telas.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -235,8 +238,8 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
     // the list is hidden; nothing is computed here: the filters are greyed and the help says so,
     // with the way back
     EXPECT_EQ(s.legenda("LBLAJUDA"), QStringLiteral("A ESTATISTICA ") + service::ESTATISTICA_PONTUALIDADE +
-                                         QStringLiteral(" NÃO É CALCULADA NESTE PROGRAMA - SEUS FILTROS NÃO SE "
-                                                        "PREENCHEM - TECLE Cancelar PARA ESCOLHER OUTRA ESTATISTICA"));
+                                         QStringLiteral(" NÃO É CALCULADA NESTE PROGRAMA - TECLE Cancelar PARA "
+                                                        "ESCOLHER OUTRA"));
     EXPECT_FALSE(s.FRAPESQUISA->isEnabled());
     EXPECT_FALSE(s.visivel("BTPESQUISAR"));
 
@@ -290,6 +293,38 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
         EXPECT_TRUE(s.visivel("BtCancelar"));
     }
     clicar(s, "BTSAIR");
+}
+
+// Whatever process and statistic is chosen, the help line stands whole in its two rows: the
+// name it carries (up to "ESR01-INDICE DE PONTUALIDADE DE PRAZO ENTREGA") leaves the way back
+// in sight.
+TEST_F(TelasLaterais, TheStatisticsHelpStandsWholeForEveryChoice)
+{
+    clicar(tela<core::ABERTURA>(), "MNU_SERV_INTERNO");
+    auto& s = tela<service::KORVANTE_FRMSERVICO_INTERNO>();
+    auto* ajuda = s.controleComo<QLabel>(QStringLiteral("LBLAJUDA"));
+    const auto inteira = [ajuda] {
+        const QRect area = ajuda->contentsRect();
+        const QRect ocupa = QFontMetrics(ajuda->font()).boundingRect(QRect(0, 0, area.width(), 100000),
+                                                                      Qt::TextWordWrap, ajuda->text());
+        return ocupa.height() <= area.height() && ocupa.width() <= area.width();
+    };
+    int vistas = 0;
+    for (const QString& processo : itens(s, "CMBSEL")) {
+        SCOPED_TRACE(processo.toStdString());
+        escolherItem(s, "CMBSEL", processo);
+        EXPECT_TRUE(inteira()) << ajuda->text().toStdString();
+        const QStringList estatisticas = itens(s, "CMBOPCAO");
+        for (const QString& estatistica : estatisticas) {
+            escolherItem(s, "CMBOPCAO", estatistica);
+            EXPECT_TRUE(inteira()) << ajuda->text().toStdString();
+            ++vistas;
+            clicar(s, "BtCancelar");
+            escolherItem(s, "CMBSEL", processo);
+        }
+        clicar(s, "BtCancelar");
+    }
+    EXPECT_EQ(vistas, 10) << "the financial statistics and the punctuality index";
 }
 
 TEST_F(TelasLaterais, TheMonthConversionFollowsItsFields)

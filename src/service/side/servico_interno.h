@@ -21,13 +21,12 @@ inline QString MSG_SEM_ESTATISTICA(const QString& PROCESSO)
         .arg(PROCESSO);
 }
 
-// What the help line says once a statistic is chosen: this program computes none, so its filters
-// are shown for what they are and take nothing, and Cancelar leads back.
+// What the help line says once a statistic is chosen: this program computes none (its filters
+// are shown greyed, taking nothing), and Cancelar leads back; short enough for the line's two
+// rows with the longest statistic's name.
 inline QString MSG_ESTATISTICA_NAO_CALCULADA(const QString& ESTATISTICA)
 {
-    return QStringLiteral(
-               "A ESTATISTICA %1 NÃO É CALCULADA NESTE PROGRAMA - SEUS FILTROS NÃO SE PREENCHEM - TECLE Cancelar "
-               "PARA ESCOLHER OUTRA ESTATISTICA")
+    return QStringLiteral("A ESTATISTICA %1 NÃO É CALCULADA NESTE PROGRAMA - TECLE Cancelar PARA ESCOLHER OUTRA")
         .arg(ESTATISTICA);
 }
 
