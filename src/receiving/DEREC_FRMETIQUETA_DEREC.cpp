@@ -65,8 +65,8 @@ void DEREC_FRMETIQUETA_DEREC::criarControles()
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3600, 315}});
     // the label printer a print took, under its word once there is one
-    tabela<Rotulo>(FRAOPCAO, {{&LBLMPRINT, "LBLMPRINT", 3840, 330, 1200, 285, "IMPRESSORA .:"},
-                              {&LBLPRINT, "LBLPRINT", 5100, 330, 1440, 285}});
+    tabela<Rotulo>(FRAOPCAO, {{&LBLMPRINT, "LBLMPRINT", 3780, 330, 1380, 285, "IMPRESSORA .:"},
+                              {&LBLPRINT, "LBLPRINT", 5220, 330, 1320, 285}});
     LBLMPRINT->hide();
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 120, 5040, 720}});
     LBLAJUDA->setWordWrap(true);

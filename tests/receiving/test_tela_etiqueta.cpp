@@ -22,6 +22,9 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using receiving::DEREC_FRMETIQUETA_DEREC;
@@ -531,6 +534,13 @@ TEST_F(TelaEtiquetaDemo, EachLabelKindWorksOnTheDemoRows)
     EXPECT_EQ(t.legenda("LBLMPRINT"), "IMPRESSORA .:");
     EXPECT_EQ(palavra->y(), t.LBLPRINT->y());
     EXPECT_LE(palavra->x() + palavra->width(), t.LBLPRINT->x());
+    // both whole, the name the longest the printer lookup gives too
+    const auto* rotulo = static_cast<const QLabel*>(palavra);
+    EXPECT_LE(QFontMetrics(rotulo->font()).horizontalAdvance(rotulo->text()), rotulo->contentsRect().width());
+    for (const char* nome : {"ETIQUETAS", "INDISPONIVEL"})
+        EXPECT_LE(QFontMetrics(t.LBLPRINT->font()).horizontalAdvance(QString::fromLatin1(nome)),
+                  t.LBLPRINT->contentsRect().width())
+            << nome;
 
     escolherTexto(t, "CMBSEL", "ET04-ETIQUETA NF AVULSA");
     digitar(t, "TXTNR_DF", "1234");
