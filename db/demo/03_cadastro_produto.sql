@@ -12,10 +12,15 @@ INSERT INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, SIT_REG) VALUES
   (2, 2, 'BETA', 'E'),
   (3, 2, 'BETA PRO', 'E');
 
+-- the equipment types; the goods-in defect register's table (osztr_equipamento) holds the same
+-- codes and names
 INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES
   (1, 'IMPRESSORA', 'E'),
+  (2, 'MICROCOMPUTADOR', 'E'),
   (5, 'NOTEBOOK', 'E'),
-  (6, 'MONITOR', 'E');
+  (6, 'MONITOR', 'E'),
+  (7, 'PLACA ELETRONICA', 'E'),
+  (8, 'FONTE DE ALIMENTACAO', 'E');
 
 INSERT INTO sis_produto_fabr_marca_eqp (cMAR, EQP, SIT_REG) VALUES
   (1, 1, 'E'), (1, 5, 'E'), (2, 5, 'E'), (2, 6, 'E'), (3, 5, 'E');

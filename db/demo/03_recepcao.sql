@@ -64,11 +64,13 @@ INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM
   (5009, 1, 1, 1, 200, 'E', '2024-03-08', '09:15:00', 1, 1, 1),
   (5012, 12, 1, 1, 30, 'E', '2023-03-20', '09:15:00', 1, 1, 1);
 
+-- the entry NF-e of each protocol, with its customer (the sendings' lists name it)
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDF_EM, IDtRS, CRS, CMZ, SIT_REG) VALUES
-  (9001, 1, 1, 300, 300, 'E'), (9002, 1, 1, 100, 100, 'E');
-INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (5001, 9001, 'E'), (5002, 9002, 'E');
+  (9001, 1, 1, 300, 300, 'E'), (9002, 1, 1, 100, 100, 'E'), (9009, 1, 1, 300, 300, 'E');
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES
+  (5001, 9001, 'E'), (5002, 9002, 'E'), (5009, 9009, 'E');
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES
-  (9001, 1234, '2024-03-10', 'E'), (9002, 1235, '2024-03-12', 'E');
+  (9001, 1234, '2024-03-10', 'E'), (9002, 1235, '2024-03-12', 'E'), (9009, 1233, '2024-03-08', 'E');
 
 INSERT INTO derec_rmr_reldados (RMR, ITEM, SUBITEM, NR_OS, QTDE, SPS, SIT_REG) VALUES
   (5001, 1, '0', 5101, 1, 49, 'E'), (5001, 2, '0', 5102, 1, 49, 'E'), (5001, 3, '0', 5103, 1, 49, 'E'),

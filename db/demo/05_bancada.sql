@@ -33,8 +33,8 @@ INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES
   (88010, 'PN-DEMO-1', 'E'),
   (88011, 'PN-DEMO-2', 'E');
 INSERT INTO sis_produto_servico (CODPROD, EQP, PM, SIT_REG) VALUES
-  (88010, 1, 'S', 'E'),
-  (88011, 1, 'N', 'E');
+  (88010, 7, 'S', 'E'),
+  (88011, 8, 'N', 'E');
 INSERT INTO sis_produto_servico_oip (CODPROD, CPROD_OIP) VALUES
   (88010, '88011');
 

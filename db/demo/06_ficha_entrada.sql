@@ -9,14 +9,16 @@
 -- (db/install/33_catalogo_servico.sql).
 
 -- equipment types, product classes and the defects the ticket offers
+-- the equipment types under the product register's codes (sis_produto_servico_eqp)
 INSERT INTO osztr_equipamento (EQP, NOME_EQP) VALUES
-  (1, 'IMPRESSORA'), (2, 'MICROCOMPUTADOR'), (3, 'NOTEBOOK'), (4, 'MONITOR');
+  (1, 'IMPRESSORA'), (2, 'MICROCOMPUTADOR'), (5, 'NOTEBOOK'), (6, 'MONITOR'), (7, 'PLACA ELETRONICA'),
+  (8, 'FONTE DE ALIMENTACAO');
 INSERT INTO sis_produto_servico_classeprod (CLPROD) VALUES (1), (2), (3), (4), (5), (6), (7), (8);
 INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES
-  (1, 'NAO LIGA', 3, 7, 'E'),
+  (1, 'NAO LIGA', 5, 7, 'E'),
   (2, 'NAO IMPRIME', 1, 2, 'E'),
   (3, 'TELA AZUL', 2, 6, 'E'),
-  (4, 'SEM IMAGEM', 4, 1, 'E');
+  (4, 'SEM IMAGEM', 6, 1, 'E');
 
 -- two customers (the second one with its own labels) and two products
 INSERT INTO sis_rs_cliente (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES
@@ -30,7 +32,7 @@ INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES
   (59310, 'NB-DEMO-N1', 'E'),
   (59320, 'IMP-DEMO-J2', 'E');
 INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, PM, SIT_REG) VALUES
-  (59310, 3, 7, 'N', 'E'),
+  (59310, 5, 7, 'N', 'E'),
   (59320, 1, 2, 'N', 'E');
 
 -- their receipt protocols' fiscal documents and invoices, the orders, their positions and tickets
@@ -60,13 +62,13 @@ INSERT INTO os_fichaentrada_ibm (NRFE, IBM_52S, CDI_TIPO, CDI_REF, CDI_FIL, CDI_
 -- the library: makers, models (the first with a photo in FOTOS/PRODUTO of the shared folder),
 -- a model's record and documents, a software's record and documents
 INSERT INTO estoque_fabr (CFABR, FABRICANTE) VALUES (1, 'FABRICANTE NORTE'), (2, 'FABRICANTE SUL');
-INSERT INTO estoque_fabr_eqpto (EQP, CFABR) VALUES (3, 1), (3, 2), (1, 2);
+INSERT INTO estoque_fabr_eqpto (EQP, CFABR) VALUES (5, 1), (5, 2), (1, 2);
 INSERT INTO OS_PRODUTO (C_PROD, NOME_PRODUTO, EQP, CLPROD, CFABR, FOTO) VALUES
-  ('59310', 'NOTEBOOK DEMO N1', 3, 7, 1, 'NOTEBOOK_DEMO_N1.png'),
+  ('59310', 'NOTEBOOK DEMO N1', 5, 7, 1, 'NOTEBOOK_DEMO_N1.png'),
   ('59320', 'IMPRESSORA DEMO J2', 1, 2, 2, NULL);
 INSERT INTO doctecnico (NR_DOC, INFORMACAO, EQP, CFABR, CODIGO, CODIGO_MODELO, DATA_CADASTRO, ESQUEMA, MNIVEL1, MNIVEL2, MUSER, OBSERVACAO, PASTA) VALUES
-  (1, 'OBSERVAÇOES', 3, 1, '59310', '59310', '2026-11-30', 'S', 'S', 'N', 'S', 'CONFERIR A BATERIA ANTES DO TESTE DE CARGA', 'NOTEBOOK DEMO N1'),
-  (2, 'DEFEITOS&SOLUÇOES', 3, 1, '59310', '59310', '2026-11-30', 'S', 'S', 'N', 'S', NULL, NULL);
+  (1, 'OBSERVAÇOES', 5, 1, '59310', '59310', '2026-11-30', 'S', 'S', 'N', 'S', 'CONFERIR A BATERIA ANTES DO TESTE DE CARGA', 'NOTEBOOK DEMO N1'),
+  (2, 'DEFEITOS&SOLUÇOES', 5, 1, '59310', '59310', '2026-11-30', 'S', 'S', 'N', 'S', NULL, NULL);
 UPDATE doctecnico SET DEFEITO = 'NAO LIGA', DETALHE_DEFEITO = 'NENHUM LED ACENDE COM A FONTE LIGADA',
   SOLUCAO_TECNICA = 'TROCAR O CONECTOR DE ALIMENTACAO DA PLACA' WHERE NR_DOC = 2;
 INSERT INTO bittecnica (NOME, DOCUMENTO, CODIGO_MODELO) VALUES

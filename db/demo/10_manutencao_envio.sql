@@ -3,6 +3,10 @@
 
 INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens) VALUES
   (5010, 7, 1, 1, 200, 'E', '2024-03-18', '10:05:00', 1, 2, 2);
+-- its entry NF-e, with the customer its sending names
+INSERT INTO fiscal_arqlf (NR_FISCAL, IDF_EM, IDtRS, CRS, CMZ, SIT_REG) VALUES (9010, 1, 1, 100, 100, 'E');
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (5010, 9010, 'E');
+INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (9010, 1236, '2024-03-18', 'E');
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, SIT_REG) VALUES
   (5110, 5010, 5501, 'P005110', 'SN-5110', 'SC-5110', 'OK', 'E'),
   (5111, 5010, 5503, 'P005111', 'SN-5111', 'SC-5111', 'OK', 'E');

@@ -381,7 +381,8 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
 void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
 {
     // the pre-note's own state labels, shown on its first page with their captions
-    const std::pair<const char*, const char*> campos[] = {{"PRENOTA", "LBLPRNF"},
+    // the pre-note's kind by its code (the remittance's page names it so too), its name beside
+    const std::pair<const char*, const char*> campos[] = {{"TIPO DE PRENOTA", "LBLPRNF"},
                                                           {"NOME PRENOTA", "LBLNOME_PRENOTA"},
                                                           {"OFE", "LBLOFE"},
                                                           {"CFOP", "LBLCFOPS"},
@@ -404,7 +405,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
     // the pre-note's fiscal kind and what decided it, and the customer's incoming invoice
     const int largura = 11520 - 240 - 240;
     mostrarRotulos(FRAPRENOTA_PRENOTAFISCAL,
-                   {{"TIPO PRENOTA", "LBLTIPO_PRENOTA"},
+                   {{"TIPO DE PRENOTA FISCAL", "LBLTIPO_PRENOTA"},
                     {"NATUREZA SAÍDA", "LBLCNOPS"},
                     {"TIPO PROTOCOLO", "LBLPROTOCOLO"},
                     {"STATUS DEVOLUÇÃO", "LBLSTATUS_DEV"},

@@ -117,8 +117,14 @@ void ABERTURA::criarMenus()
     item("MNU_TECNICO", "TECNICO", &ABERTURA::MNU_TECNICO_Click);
     ItemMenu* biblioteca = item("MNU_BIBLIOTECA", "BIBLIOTECA ", nullptr);
     item("MNU_BTEC_DOC", "DOCUMENTOS", &ABERTURA::MNU_BTEC_DOC_Click, biblioteca);
-    item("MNU_BTEC_BITTEC", "BIT TECNICA", nullptr, biblioteca);
-    item("MNU_BTEC_ESQUEMAS", "ESQUEMA ELETRICO", nullptr, biblioteca);
+    // the library's bulletins and schemes are documents of a model: these two items open no
+    // screen of their own and say where those documents are
+    menu(QStringLiteral("MNU_BTEC_BITTEC"), QStringLiteral("BIT TECNICA"), biblioteca)->Click = [this] {
+        trap("K-0011-07164", "MNU_BTEC_BITTEC_Click", [] { mensagem(MSG_MENU_BIT_TECNICA, INFORMACAO); });
+    };
+    menu(QStringLiteral("MNU_BTEC_ESQUEMAS"), QStringLiteral("ESQUEMA ELETRICO"), biblioteca)->Click = [this] {
+        trap("K-0011-07165", "MNU_BTEC_ESQUEMAS_Click", [] { mensagem(MSG_MENU_ESQUEMA_ELETRICO, INFORMACAO); });
+    };
     item("MNU_RMR", "RMR", &ABERTURA::MNU_RMR_Click);
     // the dispatch maintenance, in the mode of each entry
     ItemMenu* manutencao = item("MNU_RMR_CMER", "RMR - MANUTENÇÃO ENVIO", nullptr);

@@ -10,6 +10,15 @@
 
 namespace core {
 
+// What the library menu's two items without a screen say when chosen: where a model's bulletins
+// and schemes are looked up.
+inline const QString MSG_MENU_BIT_TECNICA = QStringLiteral(
+    "AS BITS TÉCNICAS DE UM MODELO SE CONSULTAM EM BIBLIOTECA › DOCUMENTOS: HARDWARE, CONSULTAR, O EQUIPAMENTO E "
+    "A ABA Bit Técnica - ESTE ITEM DO MENU NÃO ABRE NENHUMA TELA");
+inline const QString MSG_MENU_ESQUEMA_ELETRICO = QStringLiteral(
+    "OS DOCUMENTOS DE UM MODELO, O ESQUEMA ELETRICO ENTRE ELES, SE CONSULTAM EM BIBLIOTECA › DOCUMENTOS: HARDWARE, "
+    "CONSULTAR E O EQUIPAMENTO - ESTE ITEM DO MENU NÃO ABRE NENHUMA TELA");
+
 class ABERTURA : public plataforma::ui::Form {
     Q_OBJECT
 public:

@@ -478,6 +478,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
             } else if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
                 FRAOPCAO->setVisible(true);
                 FRACONTROLE->setVisible(true);
+                LBLAJUDA->setVisible(true);
+                LBLAJUDA->setText(AJUDA_INFORMAR_REMESSA(LBLPSE->text()));
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
                 mostrarAba(TABGERAL, ABA_PESQUISA, {FRADADOS});
                 TABGERAL->setTab(ABA_PESQUISA);

@@ -112,8 +112,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDENVIO()
         for (const EnvioRemessa& e : envios) linhas.push_back(QStringList{QString()} + e.celulas());
         GRIDDADOS->escreverLinhas(1, std::move(linhas));
         envios_ = std::move(envios);
-        LBLAJUDA->setText(QStringLiteral(
-            "DE UM DUPLO CLICK NO ITEM PARA SELECIONALO P/ENVIAR ,APOS SELECIONADOS OS ITENS TECLE ENVIO"));
+        LBLAJUDA->setText(AJUDA_INFORMAR_REMESSA(QString()));
     });
 }
 

@@ -355,7 +355,7 @@ CelulaCtrlepf dinheiro(const char* nome)
 const ColunaCtrlepf PENDENCIA[] = {
     COLUNAS_PENDENCIA,
     {"DIAS FOR", 1200, ESQUERDA, dias("DT_FIN")},
-    {"STATUS DO PROCESSO", 10000, ESQUERDA, campo("STATUS")},
+    {"STATUS DO PROCESSO", 10000, ESQUERDA, {T::TipoNumero, "SPS", "STATUS"}},
 };
 
 const ColunaCtrlepf GERAL[] = {
@@ -366,7 +366,7 @@ const ColunaCtrlepf GERAL[] = {
     {"NOTA FATURA", 2000, CENTRO, notaComNumero("NR_NFFAT", "DT_NFFAT")},
     {"VL. FATURA", 1800, CENTRO, dinheiro("vFATURA")},
     {"DIAS FOR", 1200, ESQUERDA, dias("DT_FIN")},
-    {"STATUS DO PROCESSO", 10000, ESQUERDA, campo("STATUS")},
+    {"STATUS DO PROCESSO", 10000, ESQUERDA, {T::TipoNumero, "SPS", "STATUS"}},
 };
 
 #undef COLUNAS_PENDENCIA
@@ -402,7 +402,7 @@ const ColunaCtrlepf ENVIO[] = {
     {"DT_ERM", 1200, CENTRO, data("DT_FIN")},
     {"EMISSÃO", 1200, CENTRO, data("DT_EM")},
     {"OBSERVAÇÃO DE REPARO", 10000, ESQUERDA, campo("OBS_TECREPARO")},
-    {"STATUS DO PROCESSO", 10000, ESQUERDA, campo("STATUS")},
+    {"STATUS DO PROCESSO", 10000, ESQUERDA, {T::TipoNumero, "SPS", "STATUS"}},
 };
 
 const ColunaCtrlepf GERENCIA[] = {

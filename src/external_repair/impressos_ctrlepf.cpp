@@ -157,9 +157,9 @@ const std::map<QString, MembroQuadro>& listasConsulta()
         };
         std::map<QString, MembroQuadro> r;
         r.emplace("130", consulta("RELATORIO_PDCIAFISCAL_GERAL", "Y-0301-00041", "0086-CSTCTRLEPFENVREM",
-                                  pendencia(C("SPS", 206, STATUS, 3))));
+                                  pendencia(codigoDe(C("SPS", 206, STATUS, 3)))));
         r.emplace("131", consulta("RELCSTA_PDCIAFORCTRLEPF", "Y-0301-00068", "0087-CSTCTRLEPFPDCFOR",
-                                  pendencia(C("DIAS", 206, DIAS_FOR))));
+                                  pendencia(C("DIAS FOR", 206, DIAS_FOR))));
         std::vector<ColunaQuadro> cobranca = geral(C("RMR-Ret", 190, RMR_RETORNO));
         cobranca.push_back(C("vFatura", 200, VL_FATURA));
         r.emplace("132", consulta("RELCSTA_PDTECOBRCTRLEPF", "Y-0301-00071", "0088-CSTCTRLEPFPDCoBr",
@@ -192,7 +192,7 @@ std::vector<ColunaQuadro> colunasEnvio(bool fornecedor)
         c.push_back(C("SETOR", 140, SETOR, 7));
     }
     c.insert(c.end(), {C("RMX", 152, RMX), celulaEm(C("NFS", 170, NOTA_REMESSA), 166), C("Sit Item", 190, SIT_ITEM, 12),
-                       C("SPS", 208, STATUS, 3)});
+                       codigoDe(C("SPS", 208, STATUS, 3))});
     return c;
 }
 
@@ -202,8 +202,8 @@ MembroQuadro pendenciaGeral()
         "RELATORIO_PDCIAFORCTRLEPF_GERAL", "Y-0302-00054", "RELATORIO_PDCIAFORCTRLEPF_GERAL", "0092-RELPDCIAFORGER", {},
         {ITEM(), NUMERO_OS(6), C("Nome do Produto", 15, DESCRICAO, 40), C("PN CLIENTE", 66, PN, 25), C("RMR", 86, RMR),
          C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 14), C("FORNECEDOR", 119, FORNECEDOR, 24), C("RMX", 152, RMX),
-         celulaEm(C("NFS", 170, NOTA_REMESSA), 166), C("Sit Item", 190, SIT_ITEM, 6), C("SPS", 200, STATUS, 3),
-         celulaEm(C("DIAS", 208, DIAS_FOR), 210)});
+         celulaEm(C("NFS", 170, NOTA_REMESSA), 166), C("Sit Item", 190, SIT_ITEM, 6), codigoDe(C("SPS", 200, STATUS, 3)),
+         celulaEm(C("DIAS FOR", 205, DIAS_FOR), 210)});
     m.limite = 55;
     m.a4 = true;
     return m;
@@ -217,13 +217,13 @@ MembroQuadro pendenciaRs()
                              C("RMR", 86, RMR), C("CTRLI", 94, CTRLI), C("NR SERIE", 104, SERIE, 14),
                              celulaEm(C("NFE", 119, NOTA_ENTRADA, 9), 123), celulaEm(C("CCSP", 133, CCSP), 135),
                              C("SETOR", 140, SETOR, 7), C("RMX", 152, RMX), celulaEm(C("NFS", 170, NOTA_REMESSA), 166),
-                             C("Sit Item", 190, SIT_ITEM, 10), C("SPS", 204, STATUS, 3), C("DIAS", 210, DIAS)});
+                             C("Sit Item", 190, SIT_ITEM, 10), codigoDe(C("SPS", 204, STATUS, 3)), C("DIAS", 210, DIAS)});
     m.limite = 55;
     return m;
 }
 
 // No action of the screen reaches it (its grouping text is never formed); its five last columns
-// read the pending list's sector, item situation, status and days at the supplier, "DM" none.
+// read the pending list's sector, item situation, status code and the record's days, "DM" none.
 MembroQuadro pendenciaRsNf()
 {
     MembroQuadro m =
@@ -232,7 +232,7 @@ MembroQuadro pendenciaRsNf()
                {ITEM(), NUMERO_OS(9), C("Nome do Produto", 18, DESCRICAO, 75), C("PN CLIENTE", 88, PN, 25),
                 C("DM", 115, NENHUMA), C("RMR", 121, RMR), C("CTRLI", 131, CTRLI), C("NR SERIE", 141, SERIE, 25),
                 C("CCSP", 171, CCSP), C("SETOR", 177, SETOR, 7), C("Sit Item", 187, SIT_ITEM, 10),
-                C("SPS", 203, STATUS, 3), C("DIAS", 209, DIAS_FOR)});
+                codigoDe(C("SPS", 203, STATUS, 3)), C("DIAS", 209, DIAS)});
     m.limite = 53;
     return m;
 }

@@ -323,7 +323,15 @@ QString AJUDA_SEL_REMESSA(const QString& PSE)
     if (pse == PSE_ESTORNAR_REMESSA)
         return QStringLiteral("NA ABA ESTORNAR ESCOLHA O MOTIVO, INFORME A JUSTIFICATIVA E MARQUE A CIÊNCIA PARA "
                               "TECLAR ESTORNAR - OU TECLE CANCELAR PARA SAIR");
-    return QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
+    // the remittance's own step offers no Cancelar: ABORTAR is its way back, discarding what it staged
+    return QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE ABORTAR PARA DESISTIR DA REMESSA");
+}
+
+QString AJUDA_INFORMAR_REMESSA(const QString& PSE)
+{
+    if (PSE.isEmpty()) return AJUDA_LISTA_ENVIOS;
+    return QStringLiteral("INFORME O NUMERO DO PROTOCOLO RMX DA REMESSA EM RMX E TECLE ENTER ,OU TECLE CANCELAR "
+                          "PARA SAIR");
 }
 
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)

@@ -132,6 +132,12 @@ QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO);
 // its conclusion; its maintenance names what the process does with the protocol shown, by the
 // button it offers (the reprints' "Reimprimir", the reversal's page and "Estornar").
 QString AJUDA_SEL_REMESSA(const QString& PSE);
+// The help line while the screen waits for its first choice (action word "INFORMAR"): the
+// remittance's own (PSE empty) the dispatch list's, naming its "ENVIAR"; a maintenance process
+// the protocol number its box "RMX" asks for, read at Enter.
+inline const QString AJUDA_LISTA_ENVIOS = QStringLiteral(
+    "DE UM DUPLO CLICK NO ITEM PARA SELECIONALO P/ENVIAR ,APOS SELECIONADOS OS ITENS TECLE ENVIAR");
+QString AJUDA_INFORMAR_REMESSA(const QString& PSE);
 
 // The choice the remittance process (653 of the remittance screen, PRC_REMESSA) still waits for
 // before its "Concluir" is offered, as the screen says it beside its help line: while the

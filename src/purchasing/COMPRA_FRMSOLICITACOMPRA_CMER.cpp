@@ -3,6 +3,7 @@
 #include "purchasing/codigos.h"
 
 #include "purchasing/compra_direta.h"
+#include "purchasing/folha_ocf.h"
 #include "services/portoes.h"
 
 #include "services/combos.h"
@@ -824,8 +825,16 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::GRIDDADOS_Click()
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::IMPRESSAO()
 {
-    // the screen has no print layout for the order
-    trap("P-0387-00015", "IMPRESSAO", [] {});
+    // the order shown, printed again on its sheet; the box says so (the sheet's file opens after
+    // it), or says that nothing was printed when the order is gone
+    trap("P-0387-00015", "IMPRESSAO", [this] {
+        const auto ocf = services::portoes::NUMERO_DIGITADO(LBLNROCF->text());
+        if (!ocf || !REIMPRIMIR_ORDEM_COMPRA(*ocf)) {
+            mensagem(MSG_OCF_SEM_ORDEM(LBLNROCF->text()), INFORMACAO, TITULO_AVISO);
+            return;
+        }
+        mensagem(MSG_OCF_REIMPRESSA(*ocf), INFORMACAO);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

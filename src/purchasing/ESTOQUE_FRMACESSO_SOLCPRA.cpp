@@ -176,9 +176,12 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarDetalhe()
                               {nullptr, "LBLMQTDESTOQUE", 120, 2880, 1800, 285, "ESTOQUE"},
                               {nullptr, "LBLMQTDPEDIDO", 2040, 2880, 1800, 285, "PEDIDO"},
                               {nullptr, "LBLMQTDRSVDA", 3960, 2880, 1800, 285, "RESERVA"},
-                              {nullptr, "LBLMQTDMTGE", 5880, 2880, 1800, 285, "MTGE"},
+                              // the counter in assembly, named by what it counts
+                              {nullptr, "LBLMQTDMTGE", 5880, 2880, 1800, 285, "MONTAGEM"},
                               {nullptr, "LBLMQTDSALDO", 7800, 2880, 1800, 285, "SALDO ATUAL"},
                               {&LBLQTDESTOQUE, "LBLQTDESTOQUE", 120, 3180, 1800, 285},
+                              // the quantity on order under its heading, as its three neighbours
+                              {&LBLQTDPEDIDO, "LBLQTDPEDIDO", 2040, 3180, 1800, 285},
                               {&LBLQTDRSVDA, "LBLQTDRSVDA", 3960, 3180, 1800, 285},
                               {&LBLQTDMTGE, "LBLQTDMTGE", 5880, 3180, 1800, 285},
                               {&LBLQTDSALDO, "LBLQTDSALDO", 7800, 3180, 1800, 285}});
@@ -710,6 +713,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_DADOS()
         LBLGARANTIA->setText(p->GARANTIA);
         LBLSITUACAO_PECA->setText(p->SITUACAO);
         LBLQTDESTOQUE->setText(p->QTD_ATUAL);
+        LBLQTDPEDIDO->setText(p->QTD_PEDIDO);
         LBLQTDRSVDA->setText(p->QTD_RSVA);
         LBLQTDMTGE->setText(p->QTD_MTGE);
         LBLQTDSALDO->setText(p->QTD_SALDO);

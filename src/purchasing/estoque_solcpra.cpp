@@ -216,7 +216,7 @@ std::optional<ProdutoSolcpra> BUSCAR_PRODUTO_SOLCPRA(long long CODPROD)
 {
     G_SQL = QStringLiteral(
         "SELECT A.CODIGO, A.NOME_PRODUTO, A.DESCRICAO_PRODUTO, A.NCM, B.cPE AS CPE, B.PARTNUMBER, B.CG, "
-        "F.GARANTIA, Z.SITUACAO, H.uCOM, C.QTD_ATUAL, C.QTD_RSVA, C.QTD_MTGE, C.QTD_SALDO "
+        "F.GARANTIA, Z.SITUACAO, H.uCOM, C.QTD_ATUAL, C.QTD_PEDIDO, C.QTD_RSVA, C.QTD_MTGE, C.QTD_SALDO "
         "FROM SIS_PRODUTO A LEFT JOIN SIS_PRODUTO_ESTOQUE B ON B.CODPROD = A.CODPROD "
         "LEFT JOIN SIS_PRODUTO_ESTOQUE_QTDE C ON C.CODPROD = A.CODPROD "
         "LEFT JOIN SIS_PRODUTO_ESTOQUEZTR_GARANTIA F ON F.CG = B.CG "
@@ -239,7 +239,8 @@ std::optional<ProdutoSolcpra> BUSCAR_PRODUTO_SOLCPRA(long long CODPROD)
         {&P::SITUACAO, "SITUACAO"},
     };
     const std::pair<QString P::*, const char*> contadores[] = {
-        {&P::QTD_ATUAL, "QTD_ATUAL"}, {&P::QTD_RSVA, "QTD_RSVA"}, {&P::QTD_MTGE, "QTD_MTGE"}, {&P::QTD_SALDO, "QTD_SALDO"}};
+        {&P::QTD_ATUAL, "QTD_ATUAL"}, {&P::QTD_PEDIDO, "QTD_PEDIDO"}, {&P::QTD_RSVA, "QTD_RSVA"},
+        {&P::QTD_MTGE, "QTD_MTGE"},   {&P::QTD_SALDO, "QTD_SALDO"}};
     P p;
     for (const auto& [m, c] : textos) p.*m = service::lido::texto(rs[QLatin1String(c)]).value_or(QString());
     for (const auto& [m, c] : contadores)

@@ -121,7 +121,7 @@ bool EXISTE_PECA_ESTOQUE(const QString& C_PECA);
 // column: QPEV counts the units on open sale orders, not the units on the shelf.
 struct ProdutoSolcpra {
     QString CODIGO, NOME_PRODUTO, DESCRICAO_PRODUTO, CPE, uCOM, NCM, PARTNUMBER, CG, GARANTIA, SITUACAO;
-    QString QTD_ATUAL, QTD_RSVA, QTD_MTGE, QTD_SALDO;
+    QString QTD_ATUAL, QTD_PEDIDO, QTD_RSVA, QTD_MTGE, QTD_SALDO;
 };
 std::optional<ProdutoSolcpra> BUSCAR_PRODUTO_SOLCPRA(long long CODPROD);
 

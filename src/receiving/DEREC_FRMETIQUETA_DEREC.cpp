@@ -63,8 +63,11 @@ DEREC_FRMETIQUETA_DEREC::DEREC_FRMETIQUETA_DEREC() : TelaProtocolo("DEREC_FRMETI
 void DEREC_FRMETIQUETA_DEREC::criarControles()
 {
     tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}});
-    tabela<Rotulo>(FRAOPCAO, {{&LBLPRINT, "LBLPRINT", 4440, 330, 2040, 285}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3600, 315}});
+    // the label printer a print took, under its word once there is one
+    tabela<Rotulo>(FRAOPCAO, {{&LBLMPRINT, "LBLMPRINT", 3780, 330, 1380, 285, "IMPRESSORA .:"},
+                              {&LBLPRINT, "LBLPRINT", 5220, 330, 1320, 285}});
+    LBLMPRINT->hide();
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 120, 5040, 720}});
     LBLAJUDA->setWordWrap(true);
 
@@ -501,6 +504,7 @@ void DEREC_FRMETIQUETA_DEREC::TXTNUMERO_KeyPress(int& KeyAscii)
 void DEREC_FRMETIQUETA_DEREC::tomarImpressora()
 {
     LBLPRINT->setText(services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("ETIQUETA"), core::SESSAO().ccumrd()));
+    LBLMPRINT->setVisible(!LBLPRINT->text().isEmpty());
     services::SELECIONAR_IMPRESSORA(LBLPRINT->text());
 }
 

@@ -103,13 +103,17 @@ void DEREC_FRMPSS_RMR::criarControles()
     tabela<Moldura>(TABGERAL->pagina(2),
                     {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, "PRODUTOS DO PROTOCOLO"}});
     tabela<Grade>(FRADADOSPRODUTO, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, 11280, 5040}});
+    // the two counts under their captions, as the sister screens show them (the items listed and
+    // those marked)
     tabela<Rotulo>(FRADADOSPRODUTO,
                    {{&LBLMFILTROPNCLIENTE, "LBLMFILTROPNCLIENTE", 120, 320, 2000, 285, "FILTRAR PN CLIENTE .:"},
-                    {&LBLQTDEITENS, "LBLQTDEITENS", 6600, 320, 1200, 285},
-                    {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 7920, 320, 1200, 285},
-                    {&LBLGRIDSEL, "LBLGRIDSEL", 4680, 320, 1000, 285, "Grid Sel"}});
+                    {nullptr, "LBLMQTDEITENS", 5220, 320, 1300, 285, "QTDE ITEMS .:"},
+                    {&LBLQTDEITENS, "LBLQTDEITENS", 6540, 320, 600, 285},
+                    {nullptr, "LBLMQTDEITENS_SEL", 7200, 320, 1600, 285, "QTDE ITEMS SEL.:"},
+                    {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 8820, 320, 600, 285},
+                    {&LBLGRIDSEL, "LBLGRIDSEL", 4140, 320, 1000, 285, "Grid Sel"}});
     LBLGRIDSEL->setBackColor(0xFFFFC0);
-    tabela<CaixaTexto>(FRADADOSPRODUTO, {{&TXTPARTNUMBER, "TXTPARTNUMBER", 2160, 280, 2400, 315}});
+    tabela<CaixaTexto>(FRADADOSPRODUTO, {{&TXTPARTNUMBER, "TXTPARTNUMBER", 2160, 280, 1900, 315}});
     tabela<Botao>(FRADADOSPRODUTO, {{&BTDESMARCAR, "BTDESMARCAR", 9480, 240, 1800, 400, "Desmarcar Todos"}});
     criarAbaEnvio(TABGERAL->pagina(3));
     criarAbasLiberacao(TABGERAL->pagina(4), TABGERAL->pagina(5));
@@ -117,7 +121,7 @@ void DEREC_FRMPSS_RMR::criarControles()
     tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, 11520, 6300, "RESULTADO"}});
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5400}});
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5820, 5000, 285},
-                                  {&LBLQTDE_REG, "LBLQTDE_REG", 9600, 5820, 1200, 285}});
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 6600, 5820, 4800, 285}});
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, 11520, 6300, "RELAÇÃO ESTOQUE"}});
     tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5400}});
     tabela<Moldura>(TABGERAL->pagina(9),

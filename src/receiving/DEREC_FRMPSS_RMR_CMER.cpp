@@ -178,7 +178,7 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     tabela<Moldura>(TABGERAL->pagina(6), {{&FRARESULTADO, "FRARESULTADO", 60, 60, 11520, 6300, ""}});
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5400}});
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5820, 5000, 285},
-                                  {&LBLQTDE_REG, "LBLQTDE_REG", 9600, 5820, 1200, 285}});
+                                  {&LBLQTDE_REG, "LBLQTDE_REG", 6600, 5820, 4800, 285}});
     criarAbaPesquisa(TABGERAL->pagina(7));
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, 11520, 6300, ""}});
     tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5400}});
@@ -387,8 +387,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             FRADADOS->show();
         } else if (processo == QLatin1String("INFORMAR")) {
             FRAOPCAO->show();
-            LBLAJUDA->setText(QStringLiteral(
-                "INFORME O NUMERO DO ENVIO  E TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
+            LBLAJUDA->setText(QStringLiteral("INFORME O NUMERO DO ENVIO  E TECLE ENTER") + comum::AJUDA_FILTRO_PESQUISAR);
             LBLAJUDA->show();
             TABGERAL->show();
             mostrarAba(TABGERAL, 6, {FRARESULTADO});
@@ -713,7 +712,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
         f.cSetor = LBLcSetor->text();
         const ListaRmr lista = LISTAR_ENVIOS_RMR(f);
         preencherListaRmr(*GRIDDADOS, lista, QTDE_REGISTROS);
-        if (!lista.linhas.empty()) LBLQTDE_REG->setText(QString::number(lista.total));
+        if (!lista.linhas.empty()) LBLQTDE_REG->setText(TEXTO_TOTAL_ENVIOS(lista.total));
     });
 }
 

@@ -148,10 +148,10 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             CMBSEL_Click();
         } else if (eh(LBLPROCESSO, "INFORMAR")) {
             FRAOPCAO->show();
-            LBLAJUDA->setText(QStringLiteral(
-                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a "
-                "ABA "
-                "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
+            LBLAJUDA->setText(
+                QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou "
+                               "Utilize a ABA PESQUISA ,INFORME O NUMERO TECLE ENTER") +
+                comum::AJUDA_FILTRO_PESQUISAR);
             LBLAJUDA->show();
             LBLMSELECAO->setText(QStringLiteral("RMR"));
             for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();

@@ -159,10 +159,10 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
         } else if (processo == QLatin1String("INFORMAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral(
-                "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a "
-                "ABA "
-                "PESQUISA ,INFORME O NUMERO TECLE ENTER OU UTILIZE NOVAS OPÇOES DE FILTRO E TECLE PESQUISAR"));
+            LBLAJUDA->setText(
+                QStringLiteral("De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou "
+                               "Utilize a ABA PESQUISA ,INFORME O NUMERO TECLE ENTER") +
+                comum::AJUDA_FILTRO_PESQUISAR);
             mostrarAba(TABGERAL, 6, {FRAPESQUISA, FRARAZAOSOCIAL, FRADATAS});
             // the product filter's entry face, with no product of an earlier search
             painel.BTAPAGADOR_Click();

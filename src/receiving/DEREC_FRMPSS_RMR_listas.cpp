@@ -71,7 +71,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDENVIO_RMR()
         preencherLista(lista);
         if (lista.linhas.empty()) return;
         QTDE_TOTAL = lista.total;
-        LBLQTDE_REG->setText(QString::number(QTDE_TOTAL));
+        LBLQTDE_REG->setText(TEXTO_TOTAL_ENVIOS(QTDE_TOTAL));
     });
 }
 

@@ -32,4 +32,9 @@ inline plataforma::Valor usuario()
     return plataforma::regras::codigoOuNulo(core::SESSAO().CUS);
 }
 
+// The end of a list's help where Pesquisar shows only once a filter of the search page is
+// changed: the line says when it comes rather than ask for a button not there yet.
+inline const QString AJUDA_FILTRO_PESQUISAR =
+    QStringLiteral(" OU UTILIZE NOVAS OPÇOES DE FILTRO - O BOTÃO PESQUISAR APARECE APOS A ESCOLHA DE UM FILTRO");
+
 }  // namespace receiving::comum

@@ -47,6 +47,11 @@ struct ListaRmr {
     std::vector<LinhaNumerada> linhas;  // each row by its protocol's or sending's number
     long long total = 0;                // sum of the sendings' quantities
 };
+// The sendings' total as the list's foot shows it beside their count: the units they carry.
+inline QString TEXTO_TOTAL_ENVIOS(long long total)
+{
+    return QStringLiteral("Qtde Total de Unidades >> %1").arg(total);
+}
 
 // The statuses of the protocols a sending option lists (36 to 49: registered and not yet sent
 // whole; options 176 to 180); none for an option that lists no protocols.

@@ -589,9 +589,12 @@ long long KORVANTE_FRMCSTRELEST::mostrarLinhas(const std::vector<QStringList>& l
     if (ocultarPesquisa) BTPESQUISAR->hide();
     LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
     LBLITENSELECIONADOS->show();
+    // a list without a total shows no "QTDE  TOTAL" caption over nothing
     if (total) {
         LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(*total));
         LBLQTDE_REG->show();
+    } else {
+        LBLQTDE_REG->hide();
     }
     mostrarResultado(true);
     return contador;

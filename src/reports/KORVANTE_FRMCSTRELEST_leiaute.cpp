@@ -125,6 +125,8 @@ void KORVANTE_FRMCSTRELEST::criarPagina0()
     criarOpcoesRelatorio();
     tabela<Botao>(FRARELATORIO, {{&BTLIMPA_PESQUISA, "BTLIMPA_PESQUISA", 4800, 200, 500, 360}});
     BTLIMPA_PESQUISA->setToolTip(QStringLiteral("TICAR-TECLE ESTA TECLA PARA MARCAR ESTE ITEM"));
+    // a picture button with no action in any mode, and no caption: not offered
+    BTLIMPA_PESQUISA->hide();
     criarListasRelatorio(DESENHO);
 }
 

@@ -104,6 +104,8 @@ void KORVANTE_FRMCSTRELEST::carregarListaServico(const std::function<ResultadoLi
             BTIMPRIMIR->show();
             BTEXCEL->show();
             LBLITENSELECIONADOS->show();
+            // the detailed list has no total: no "QTDE  TOTAL" caption over nothing
+            LBLQTDE_REG->hide();
             mostrarResultado(true);
         },
         [&](const LoteLinhas& lote) { ler(&lote); });

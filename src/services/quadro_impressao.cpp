@@ -278,6 +278,7 @@ private:
             QString texto = celula(linha, c.grade);
             if (c.juntar) texto += u("-") + celula(linha, c.juntar);
             if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
+            if (c.codigo) texto = texto.section(QLatin1Char('-'), 0, 0);
             // a text the column cuts ends in the cut's mark, so it never reads as a shorter value
             if (c.corte > 0) texto = CORTAR_COM_MARCA(texto, c.corte);
             if (c.ateBorda) {

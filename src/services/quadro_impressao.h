@@ -65,6 +65,9 @@ struct ColunaQuadro {
     const char* juntar = nullptr;
     // A heading with no cell under it.
     bool soTitulo = false;
+    // The code the cell starts with, whole: its text up to the first "-" (a status shown as
+    // "384-AGUARDA POSICAO FORNECEDOR" prints 384).
+    bool codigo = false;
 };
 
 // The columns and the footer's document code of one layout; the last page's footer may carry
@@ -176,6 +179,12 @@ inline ColunaQuadro ITEM()
 inline ColunaQuadro celulaEm(ColunaQuadro c, int tab)
 {
     c.tabCelula = tab;
+    return c;
+}
+// The code the cell starts with (its text before the first "-"), whole.
+inline ColunaQuadro codigoDe(ColunaQuadro c)
+{
+    c.codigo = true;
     return c;
 }
 // The heading at another column after a page break.

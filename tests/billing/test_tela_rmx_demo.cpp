@@ -424,6 +424,10 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
              {"LBLvTotPROD", "2.100,00"},
              {"LBLvTotNF", "2.100,00"}})
         EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), QString::fromUtf8(valor)) << rotulo;
+    // the pre-note's kind is captioned as its kind, not as a pre-note's number (7 is no pre-note's
+    // number), and as the remittance's page names it; its fiscal kind apart
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLMP_PRNF")), QStringLiteral("TIPO DE PRENOTA"));
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLMF_TIPO_PRENOTA")), QStringLiteral("TIPO DE PRENOTA FISCAL"));
     EXPECT_TRUE(t.controleComo<Moldura>(QStringLiteral("FRASTATUS_MERIDANO"))->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
     escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);

@@ -725,6 +725,23 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
     }
 }
 
+// The library's two items without a screen of their own say where a model's bulletins and schemes
+// are looked up, and open nothing.
+TEST_F(Menus, TheLibrarysBulletinAndSchemeItemsSayWhereTheirDocumentsAre)
+{
+    auto& a = tela<core::ABERTURA>();
+    for (const auto& [item, texto] : {std::pair{"MNU_BTEC_BITTEC", core::MSG_MENU_BIT_TECNICA},
+                                      std::pair{"MNU_BTEC_ESQUEMAS", core::MSG_MENU_ESQUEMA_ELETRICO}}) {
+        SCOPED_TRACE(item);
+        telas.limpar();
+        mensagens.esperar(texto, INFORMACAO);
+        clicar(a, item);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(telas.aberturas().empty());
+        EXPECT_TRUE(texto.contains(QStringLiteral("BIBLIOTECA › DOCUMENTOS")));
+    }
+}
+
 // The SERVIÇO menu names its entries by what they open: the register's list and inquiry stand under
 // CADASTRO as the menu bar's design puts them, and the pending-items inquiry beside them is named by
 // its pending items, not by the register's report (it read "RELATORIOS CADASTRO SERVICO").
@@ -755,12 +772,16 @@ TEST_F(Menus, EachMenuItemReportsAFailureUnderItsOwnCode)
         manipulador = G_PROCEDIMENTO;
     });
     std::map<QString, QString> manipuladorDoCodigo;
+    // the items that open no screen and say so
+    const std::map<QString, QString> caixas{{QStringLiteral("MNU_BTEC_BITTEC"), core::MSG_MENU_BIT_TECNICA},
+                                            {QStringLiteral("MNU_BTEC_ESQUEMAS"), core::MSG_MENU_ESQUEMA_ELETRICO}};
     int itens = 0;
     for (ItemMenu* item : a.findChildren<ItemMenu*>()) {
         if (!item->Click || item->objectName().isEmpty()) continue;
         SCOPED_TRACE(item->objectName().toStdString());
         telas.limpar();
         codigo.clear();
+        if (const auto c = caixas.find(item->objectName()); c != caixas.end()) mensagens.esperar(c->second, INFORMACAO);
         try {
             item->Click();
         } catch (const std::exception&) {

@@ -285,7 +285,8 @@ TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissin
                                   "06/12/2026",
                                   "01/12/2026",
                                   "10",
-                                  "AGUARDA NOTA REMESSA CTRLEPF"};
+                                  // the status by its code and its text
+                                  "381-AGUARDA NOTA REMESSA CTRLEPF"};
     EXPECT_EQ(completo, esperado);
     const QStringList vazio = linhas[1].mid(1);
     EXPECT_EQ(vazio[1], "8642");

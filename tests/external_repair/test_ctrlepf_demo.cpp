@@ -22,6 +22,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -73,17 +75,21 @@ protected:
 };
 
 // The demo's units of external repair name one customer: the one their orders name is the one their
-// receipt protocol's NF-e names, which the record screens show.
+// receipt protocol's NF-e names, which the record screens show; and their equipment type by its
+// code and its name in the product register's types.
 TEST_F(CtrlepfDemo, EachUnitsCustomerIsTheOneItsOrderNames)
 {
     db::Recordset os = consultar(
-        "SELECT O.NR_OS, C.RAZAO_SOCIAL FROM OS O JOIN os_ctrlepf E ON E.NR_OS = O.NR_OS AND E.SIT_REG = 'E' "
-        "JOIN sis_rs_cliente C ON C.CRS = O.CRS ORDER BY O.NR_OS");
+        "SELECT O.NR_OS, C.RAZAO_SOCIAL, CONCAT(PS.EQP, '-', Q.NOME_EQP) AS EQP FROM OS O "
+        "JOIN os_ctrlepf E ON E.NR_OS = O.NR_OS AND E.SIT_REG = 'E' "
+        "JOIN sis_rs_cliente C ON C.CRS = O.CRS LEFT JOIN sis_produto_servico PS ON PS.CODPROD = O.CODPROD "
+        "LEFT JOIN sis_produto_servico_eqp Q ON Q.EQP = PS.EQP ORDER BY O.NR_OS");
     int lidas = 0;
     for (; !os.eof(); os.moveNext()) {
         const auto unidade = external_repair::UNIDADE_CTRLEPF(os["NR_OS"].inteiro());
         ASSERT_TRUE(unidade) << os["NR_OS"].inteiro();
         EXPECT_EQ(unidade->RAZAO_SOCIAL, os["RAZAO_SOCIAL"].texto()) << os["NR_OS"].inteiro();
+        if (!os["EQP"].ehNulo()) EXPECT_EQ(unidade->EQP, os["EQP"].texto()) << os["NR_OS"].inteiro();
         ++lidas;
     }
     EXPECT_GE(lidas, 5) << "the dispatch's units 88931 to 88936 at least";
@@ -638,6 +644,58 @@ TEST_F(CtrlepfDemo, TheRemittancesMaintenanceIsWhereItsMenuAndItsHelpSay)
         EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
         EXPECT_TRUE(t.controle(QString::fromLatin1(m.botao))->isVisibleTo(&t));
         clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+}
+
+// Each step of the remittance where the screen waits for the user has its help line, and each
+// button the line names is one the step shows under that caption: the dispatch list its ENVIAR,
+// the pre-note its ABORTAR (the remittance offers no Cancelar there), the maintenance's first
+// step the protocol box RMX and its Cancelar.
+TEST_F(CtrlepfDemo, EachStepOfTheRemittanceNamesTheButtonsItShows)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    const struct {
+        const char* passo;
+        std::function<void(CTRLEPROD_FRMCTRLEPF_REMESSA&)> chegar;
+        const char* ajuda;
+        std::vector<const char*> botoes;  // shown, and named by the line under their captions
+        bool caixaRmx = false;            // the line names the protocol box "RMX", shown
+    } casos[] = {
+        {"the dispatch list, one marked", [](CTRLEPROD_FRMCTRLEPF_REMESSA& t) {
+             clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+         },
+         "DE UM DUPLO CLICK NO ITEM PARA SELECIONALO P/ENVIAR ,APOS SELECIONADOS OS ITENS TECLE ENVIAR",
+         {"BTENVIO"}},
+        {"the pre-note", [](CTRLEPROD_FRMCTRLEPF_REMESSA& t) {
+             clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+             clicar(t, QStringLiteral("BTENVIO"));
+         },
+         "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE ABORTAR PARA DESISTIR DA REMESSA", {"BtAbortar"}},
+        {"the protocol's reprint, before its number", [this](CTRLEPROD_FRMCTRLEPF_REMESSA& t) {
+             menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
+             clicarFundo(t, 2);
+             escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9663-REIMPRIMIR PROTOCOLO RMX"));
+         },
+         "INFORME O NUMERO DO PROTOCOLO RMX DA REMESSA EM RMX E TECLE ENTER ,OU TECLE CANCELAR PARA SAIR",
+         {"BTCANCELAR"}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaDaOficinaBeta();
+        c.chegar(t);
+        EXPECT_TRUE(t.controle(QStringLiteral("LBLAJUDA"))->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda("LBLAJUDA"), c.ajuda);
+        for (const char* nome : c.botoes) {
+            auto* b = t.controleComo<Botao>(QString::fromLatin1(nome));
+            EXPECT_TRUE(b->isVisibleTo(&t)) << nome;
+            EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QStringLiteral("TECLE ") + b->text().remove(QLatin1Char('&')).toUpper()))
+                << nome;
+        }
+        if (c.caixaRmx) {
+            EXPECT_TRUE(t.FRACONTROLE->isVisibleTo(&t));
+            EXPECT_EQ(t.FRACONTROLE->title(), "RMX") << "the box the line names";
+        }
+        clicar(t, QStringLiteral("BTSAIR"));
     }
 }
 

@@ -101,6 +101,9 @@ void preencher(ModeloGrade& g, ListaCtrlepf lista, int n)
                                 ? external_repair::NOTA_COM_DATA(entrada, diaEntrada)
                             : tipo == external_repair::CelulaCtrlepf::Tipo::NotaComNumero
                                 ? external_repair::NOTA_COM_NUMERO(propria, diaPropria)
+                            // the status as the lists show it, its code first
+                            : titulo == QLatin1String("STATUS DO PROCESSO")
+                                ? QStringLiteral("384-AGUARDA POSICAO FORNECEDOR %1").arg(l)
                             : NUMEROS.count(titulo) ? QStringLiteral("%1%2").arg(NUMEROS.at(titulo)).arg(l)
                                                     : QStringLiteral("%1 %2").arg(titulo).arg(l));
     }
@@ -230,11 +233,11 @@ TEST_F(ImpressosCtrlepf, TheQuerysFrameOnItsPendingList)
               QStringLiteral("0:Item | 6:OS | 15:Nome do Produto | 66:PN CLIENTE | 94:CTRLI | 104:NR SERIE | "
                              "133:CCSP | 140:CTRLEPF | 152:RMT | 162:RMX | 172:PRENOTA | 185:NFS | 206:SPS"));
     // the order number with six digits, the name cut to 40 with the cut's mark, "NFS" cells left of
-    // their heading, the status's first three characters (marked too)
+    // their heading, the status's code (the three digits it starts with, whole)
     EXPECT_EQ(linhaDoItem(p1, 1),
               QStringLiteral("0: 1  | 6:000123 | 15:") + QString(40, QLatin1Char('P')) +
                   QStringLiteral("… | 66:PN CLIENTE 1 | 94:CTRLI 1 | 104:SERIE 1 | 133:511 | 140:CTRLEPF 1 | 152:541 | "
-                                 "162:551 | 172:531 | 182:000000555-10/12/2026 | 206:STA…"));
+                                 "162:551 | 172:531 | 182:000000555-10/12/2026 | 206:384"));
     // the row without an order number prints nothing but keeps its item number and line
     EXPECT_EQ(linhaDoItem(p1, 3), QString());
     EXPECT_NE(linhaDoItem(p1, 4), QString());
@@ -293,7 +296,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ListaCtrlepf::Pendencia,
          ESCOLHAS,
          {F, CL, S},
-         {"185:NFS", "206:DIAS"},
+         {"185:NFS", "206:DIAS FOR"},
          {"182:000000555-10/12/2026", "206:DIAS FOR 1"},
          40,
          "0087-CSTCTRLEPFPDCFOR",
@@ -324,8 +327,8 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ListaCtrlepf::Pendencia,
          ESCOLHAS,
          {},
-         {"86:RMR", "119:FORNECEDOR", "170:NFS", "190:Sit Item", "200:SPS", "208:DIAS"},
-         {"86:521", "119:FORNECEDOR 1", "166:000000555-10/12/2026", "190:SITUAÇ", "200:STA", "210:DIAS FOR 1"},
+         {"86:RMR", "119:FORNECEDOR", "170:NFS", "190:Sit Item", "200:SPS", "205:DIAS FOR"},
+         {"86:521", "119:FORNECEDOR 1", "166:000000555-10/12/2026", "190:SITUAÇ", "200:384 ", "210:DIAS FOR 1"},
          40,
          "0092-RELPDCIAFORGER",
          true,
@@ -345,7 +348,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {RS, "NOTA FISCAL .:555-10/12/2026"},
          {"9:OS", "115:DM", "177:SETOR", "187:Sit Item", "203:SPS", "209:DIAS"},
-         {"9:007001", "177:SETOR 1", "187:SITUAÇÃO D", "203:STA", "209:DIAS FOR 1"},
+         {"9:007001", "177:SETOR 1", "187:SITUAÇÃO D", "203:384 ", "209:DIAS 1"},
          38,
          "0094-RELPDCIAFORRSN",
          false,
@@ -355,7 +358,7 @@ TEST_F(ImpressosCtrlepf, EachListByItsData)
          ESCOLHAS,
          {},
          {"104:NR SERIE", "119:FORNECEDOR", "208:SPS"},
-         {"104:SERIAL CLIENT", "119:FORNECEDOR 1", "190:SITUAÇÃO DO", "208:STA"},
+         {"104:SERIAL CLIENT", "119:FORNECEDOR 1", "190:SITUAÇÃO DO", "208:384"},
          40,
          "0090-RELENVIORMT",
          true,
@@ -675,7 +678,7 @@ TEST_F(TelasImpressasCtrlepf, TheReportScreensPendingAndOneSuppliersDispatchesPr
     EXPECT_EQ(t.ultimaImpressao, "RELATORIO_PDCIAFORCTRLEPF_GERAL");
     const Pagina& pp = p.paginas[0];
     EXPECT_EQ(pp.formato.papel, impressao::PAPEL_A4);
-    EXPECT_TRUE(linhaQueComeca(pp, "0:Item |").endsWith("| 200:SPS | 208:DIAS"));
+    EXPECT_TRUE(linhaQueComeca(pp, "0:Item |").endsWith("| 200:SPS | 205:DIAS FOR"));
     EXPECT_NE(
         linhaQueComeca(pp, "0:02-PENDENCIA FORNECEDOR    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: Ordem Serviço"),
         QString());

@@ -224,7 +224,7 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
                                             "06/12/2026",
                                             "01/12/2026",
                                             "TROCAR CAPACITOR",
-                                            "AGUARDA NOTA REMESSA CTRLEPF"}));
+                                            "381-AGUARDA NOTA REMESSA CTRLEPF"}));
     EXPECT_EQ(envio.rmr, "6641");
 
     // the general list: the supplier's bill and its value; the total takes each record once
@@ -241,7 +241,7 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
     };
     const QStringList r8645 = registro("8645");
     EXPECT_EQ(r8645.mid(27),
-              (QStringList{"", "", "941", "000004321-10/12/2026", "1.500,00", "", "AGUARDA POSICAO CLIENTE"}));
+              (QStringList{"", "", "941", "000004321-10/12/2026", "1.500,00", "", "385-AGUARDA POSICAO CLIENTE"}));
     EXPECT_EQ(registro("8643")[31], "1.000,00");
     EXPECT_EQ(registro("8642")[31], "");
 

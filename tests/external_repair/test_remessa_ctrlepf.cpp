@@ -264,8 +264,10 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         clicar(t, QStringLiteral("BTENVIO"));
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
         EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PRENOTA);
-        EXPECT_EQ(t.legenda("LBLAJUDA"), "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
+        EXPECT_EQ(t.legenda("LBLAJUDA"),
+                  "TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE ABORTAR PARA DESISTIR DA REMESSA");
         EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+        EXPECT_FALSE(t.BTCANCELAR->isVisibleTo(&t));
         EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
         // beside the help line, the choice that offers "Concluir"
         EXPECT_TRUE(t.LBLFALTA->isVisibleTo(&t));

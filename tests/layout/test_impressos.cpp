@@ -22,6 +22,7 @@
 #include "external_repair/manutencao_ctrlepf.h"
 #include "external_repair/ocf_ctrlepf.h"
 #include "fiscal/relatorio_produtos.h"
+#include "purchasing/folha_ocf.h"
 #include "platform/grade.h"
 #include "platform/impressao.h"
 #include "receiving/etiquetas.h"
@@ -728,6 +729,58 @@ std::vector<Impresso> impressos()
                  },
                  {NOME_PARTE},
                  {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 60)}});
+    r.push_back({QStringLiteral("purchasing"), QStringLiteral("ROCF"), [] {
+                     // the direct purchase order's reprint with every value at its longest, over pages
+                     purchasing::OrdemCompra o;
+                     o.NR_OCF = QStringLiteral("99999999999");
+                     o.OCF = longo(20);
+                     o.STATUS = longo(60);
+                     o.EMITIDO_POR = longo(60);
+                     o.RAZAO_SOCIAL = NOME_PARTE;
+                     o.CNPJ_CPF = QStringLiteral("99.999.999/9999-99");
+                     o.IE_RG = longo(20);
+                     o.ENDERECO = longo(100);
+                     o.BAIRRO = longo(30);
+                     o.CIDADE = longo(30);
+                     o.UF = QStringLiteral("SP");
+                     o.CEP = QStringLiteral("99999-999");
+                     o.TELEFONE = longo(20);
+                     o.EMAIL = longo(60);
+                     o.NR_PCFOR = QStringLiteral("99999999999");
+                     o.TIPO_CPRA = longo(30);
+                     o.TE = QStringLiteral("99");
+                     o.NOME_ESTOQUE = longo(30);
+                     o.NOME_VENDEDORFOR = longo(30);
+                     o.PEDIDO_FOR = longo(20);
+                     o.DT_PEDFOR = o.DT_PRZ = o.DT_VALOC = QStringLiteral("31/12/2026");
+                     o.PRAZO_ENTREGA = longo(20);
+                     o.OBSERVACAO = longo(400);
+                     o.vOCF = QStringLiteral("99.999.999,99");
+                     o.TIPO_OPFI = o.FORMA_OPFI = o.OPERACAO_FINANCEIRA = o.PRAZO_OPFI = longo(30);
+                     o.OPFI = o.TPAR = QStringLiteral("999");
+                     o.PARCELADO = true;
+                     o.GRD = o.cGD = o.TPD = o.CCC = QStringLiteral("9999");
+                     o.GRUPO_DESPESA = o.NOME_GASTO = o.NOME_DESPCOD = o.CENTRO_CUSTO = longo(40);
+                     purchasing::ItensPcfor itens;
+                     for (const QStringList& l : linhasLongas(120, 13, CELULA_LONGA, 0)) {
+                         QStringList c = l;
+                         c[5] = QStringLiteral("99999");
+                         c[6] = c[7] = QStringLiteral("99.999.999,99");
+                         itens.linhas.push_back({c[0], c});
+                     }
+                     itens.ITEMS = 120;
+                     itens.QTDE = plataforma::Decimal::dePonto(QStringLiteral("9999999"));
+                     itens.VALOR = plataforma::Decimal::dePonto(QStringLiteral("99999999.99"));
+                     purchasing::PrevisaoOcf previsao;
+                     for (int i = 1; i <= 60; ++i)
+                         previsao.linhas.push_back({i % 2 == 0,
+                                                    {QString::number(i), QStringLiteral("999"),
+                                                     QStringLiteral("31/12/2026"), QStringLiteral("99.999.999,99"),
+                                                     longo(30), longo(30)}});
+                     previsao.TOTAL = plataforma::Decimal::dePonto(QStringLiteral("99999999.99"));
+                     purchasing::IMPRIMIR_FOLHA_OCF(o, itens, previsao);
+                 },
+                 {QStringLiteral("99999999999"), QStringLiteral("99.999.999,99")}});
     r.push_back({QStringLiteral("services"), QStringLiteral("CABECALHO_RODAPE"), [] {
                      // the wide header and footer of the landscape reports
                      Printer().setOrientation(PAISAGEM);
@@ -1443,8 +1496,8 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
     EXPECT_TRUE(novos.empty()) << layout::mensagemFalha(QStringLiteral("impressos"), area, novos);
 }
 
-const char* const AREAS_IMPRESSOS[] = {"services",      "receiving", "registers", "service", "external_repair",
-                                       "fiscal_detail", "desk",      "reports",   "billing"};
+const char* const AREAS_IMPRESSOS[] = {"services",      "receiving", "registers", "service",   "external_repair",
+                                       "fiscal_detail", "desk",      "reports",   "billing",   "purchasing"};
 
 INSTANTIATE_TEST_SUITE_P(Areas, Impressos, ::testing::ValuesIn(AREAS_IMPRESSOS),
                          [](const auto& info) { return std::string(info.param); });

@@ -261,14 +261,45 @@ TEST_F(TelaCompraDireta, SearchesTheCheckRefuses)
         EXPECT_TRUE(t.visivel(QStringLiteral("FRADADOS")));
     }
 
-    // the supplier order's number finds its order; the reprint prints nothing
+    // the supplier order's number finds its order, with the reprint to press
     buscar(t, CD05, "NR PCFOR", "901");
     EXPECT_EQ(t.LBLNROCF->text(), "801");
     EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), "FORNECEDOR XYZ");
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BTCANCELAR", "BTSAIR", "BTREIMPRIMIR"}));
     EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+}
+
+TEST_F(TelaCompraDireta, TheReprintPrintsTheOrderSheetAndSaysSoOrSaysNothingWasPrinted)
+{
+    impressoras.instalar({"HP_RELATORIO"});
+    COMPRA_FRMSOLICITACOMPRA_CMER& t = abrir();
+    buscar(t, CD05, "NR OCF", "801");
+    ASSERT_EQ(t.LBLNROCF->text(), "801");
+    mensagens.esperar(QStringLiteral("ORDEM DE COMPRA OCF NR >> 801 REIMPRESSA COM SUCESSO"), INFORMACAO);
     clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(impressoras.documentos().size(), 1u);
+    QStringList linhas;
+    for (const auto& p : impressoras.ultimo().paginas)
+        for (int l = 0; l < p.linhas(); ++l) linhas << p.texto(l);
+    const QString folha = linhas.join('\n');
+    // the order, its supplier and supplier order, each item, the totals, the payment and each
+    // instalment (the cancelled one named so), under the reprint's footer
+    for (const char* esperado :
+         {"ORDEM DE COMPRA - OCF NR >> 801", "OCF .: OCF-801", "RAZÃO SOCIAL .: FORNECEDOR XYZ",
+          "CNPJ/CPF .: 44.555.666/0001-77", "NR PCFOR .: 901", "PEDIDO FORNECEDOR .: PED-5521", "PN-601-12V",
+          "PLACA FONTE 12V", "PLACA CONTROLADORA", "ITEMS .: 2", "QTDE TOTAL .: 5", "VALOR OC .: 1.234,50",
+          "PAGAMENTO .: 42-BOLETO BANCARIO", "CANCELADA", "0:ROCF", "REIMPRESSÃO"})
+        EXPECT_TRUE(folha.contains(QString::fromUtf8(esperado))) << esperado << "\n" << folha.toStdString();
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+
+    // the order gone meanwhile: nothing printed, and the box says so
+    suporte::executar("UPDATE FIN_OCF SET SIT_REG = 'X' WHERE NR_OCF = 801");
+    mensagens.esperar(QStringLiteral("A ORDEM DE COMPRA OCF NR >> 801 NÃO FOI LOCALIZADA - NADA FOI IMPRESSO"),
+                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(impressoras.documentos().size(), 1u);
 }
 
 TEST_F(TelaCompraDireta, AWorkflowRowShowsItsOrderAndTheItemsOpenForAChangeThatStoresNothing)

@@ -265,8 +265,8 @@ TEST_F(EstoqueSolcpra, TheStockGridShowsEveryColumnAndItsOptionsListAgain)
 }
 
 // A product picked shows its detail on the "Estoque" tab: code, description (at the size of its
-// name), unit, fiscal class, part number, warranty, situation and the four counters, "0" where a
-// counter holds nothing.
+// name), unit, fiscal class, part number, warranty, situation and the five counters each under its
+// heading (the quantity on order among them), "0" where a counter holds nothing.
 TEST_F(EstoqueSolcpra, ThePickedProductShowsItsDetailAndCounters)
 {
     struct Caso {
@@ -276,11 +276,14 @@ TEST_F(EstoqueSolcpra, ThePickedProductShowsItsDetailAndCounters)
     const Caso casos[] = {
         {"PC-601",
          {"PC-601", "PLACA FONTE CHAVEADA 12V 5A DA BANCADA", "88373", "PC", "85044090", "PN-601-12V", "88376",
-          "FABRICACAO", "EM LINHA", "4", "1", "2", "4"}},
+          "FABRICACAO", "EM LINHA", "4", "3", "1", "2", "4"}},
         {"RS-100",
          {"RS-100", "RESISTOR DE FILME 10K 1/4W", "88373", "UN", "85332100", "", "", "", "EM LINHA", "50", "0", "0",
-          "50"}},
+          "0", "50"}},
     };
+    // three units of PC-601 on order
+    suporte::executar("UPDATE sis_produto_estoque_qtde SET QTD_PEDIDO = 3 WHERE CODPROD = "
+                      "(SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = 'PC-601')");
     naConsultaDe5001([&](ESTOQUE_FRMACESSO_SOLCPRA& e) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.codigo);
@@ -293,7 +296,8 @@ TEST_F(EstoqueSolcpra, ThePickedProductShowsItsDetailAndCounters)
             QStringList rotulos;
             for (Rotulo* r :
                  {e.LBLCODIGO, e.LBLDESCRPECA, e.LBLCPE, e.LBLuCOM, e.LBLCLASSEFISCAL, e.LBLPARTNUMBER, e.LBLCG,
-                  e.LBLGARANTIA, e.LBLSITUACAO_PECA, e.LBLQTDESTOQUE, e.LBLQTDRSVDA, e.LBLQTDMTGE, e.LBLQTDSALDO})
+                  e.LBLGARANTIA, e.LBLSITUACAO_PECA, e.LBLQTDESTOQUE, e.LBLQTDPEDIDO, e.LBLQTDRSVDA, e.LBLQTDMTGE,
+                  e.LBLQTDSALDO})
                 rotulos << r->text();
             EXPECT_EQ(rotulos, c.rotulos);
             EXPECT_EQ(e.LBLDESCRPECA->FontSize(), 18.0) << "a name of up to 30 characters";

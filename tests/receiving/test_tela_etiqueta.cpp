@@ -22,6 +22,9 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using receiving::DEREC_FRMETIQUETA_DEREC;
@@ -522,8 +525,22 @@ TEST_F(TelaEtiquetaDemo, EachLabelKindWorksOnTheDemoRows)
     escolherTexto(t, "CMBTIPO_ETQINTERNA", "Controle Interno");
     digitar(t, "TXTINICIO", "1");
     digitar(t, "TXTQTDE", "1");
+    QWidget* palavra = t.controle(QStringLiteral("LBLMPRINT"));
+    EXPECT_FALSE(palavra->isVisibleTo(&t)) << "no printer taken yet: no word over nothing";
     clicar(t, "BTETIQUETA_INTERNA");
     EXPECT_EQ(t.LBLPRINT->text(), "ETIQUETAS");
+    // the printer's name stands after its word, on its row of the process frame
+    EXPECT_TRUE(palavra->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLMPRINT"), "IMPRESSORA .:");
+    EXPECT_EQ(palavra->y(), t.LBLPRINT->y());
+    EXPECT_LE(palavra->x() + palavra->width(), t.LBLPRINT->x());
+    // both whole, the name the longest the printer lookup gives too
+    const auto* rotulo = static_cast<const QLabel*>(palavra);
+    EXPECT_LE(QFontMetrics(rotulo->font()).horizontalAdvance(rotulo->text()), rotulo->contentsRect().width());
+    for (const char* nome : {"ETIQUETAS", "INDISPONIVEL"})
+        EXPECT_LE(QFontMetrics(t.LBLPRINT->font()).horizontalAdvance(QString::fromLatin1(nome)),
+                  t.LBLPRINT->contentsRect().width())
+            << nome;
 
     escolherTexto(t, "CMBSEL", "ET04-ETIQUETA NF AVULSA");
     digitar(t, "TXTNR_DF", "1234");

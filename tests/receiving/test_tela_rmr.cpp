@@ -244,7 +244,7 @@ TEST_F(TelaRmr, ASendingOfTheLaboratoryIsPreparedForItsRelease)
     EXPECT_EQ(linha, (QStringList{"1", "5001", "11/03/2024", "09:30:00", "10-LABORATORIO / LAB NOTEBOOK",
                                   "CLIENTE TESTE LTDA", "1234", "SERVIÇO", "1"}));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "DESTINO/SETOR");
-    EXPECT_EQ(t.LBLQTDE_REG->text(), "1");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Unidades >> 1");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
 
     clicarLista(t, 1);
@@ -419,7 +419,7 @@ TEST_F(TelaRmr, TheSendingSearchFiltersByTheProtocolsMonth)
     clicar(t, "BTPESQUISAR");
     // by protocol number, then sending
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "3", "5", "4", "2", "6"}));
-    EXPECT_EQ(t.LBLQTDE_REG->text(), "6");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Unidades >> 6");
 }
 
 }  // namespace

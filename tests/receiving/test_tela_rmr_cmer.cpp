@@ -96,7 +96,7 @@ TEST_F(TelaRmrCmer, TheReversalEntryOffersOnlyTheReversalsAndListsTheLiveSending
     // the finished sending 1 and the cancelled 7 are not listed; by protocol number
     EXPECT_EQ(envios, (QStringList{"3", "5", "4", "2", "6"}));
     EXPECT_EQ(g.TextMatrix(1, 9), valor("SELECT STATUS FROM ztr_status WHERE SPS = 299"));
-    EXPECT_EQ(t.LBLQTDE_REG->text(), "5");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Unidades >> 5");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 5 Items");
 
     // the receipt list no control shows: the protocols waiting to be sent
@@ -106,7 +106,7 @@ TEST_F(TelaRmrCmer, TheReversalEntryOffersOnlyTheReversalsAndListsTheLiveSending
     QStringList protocolos;
     for (int l = 1; l < g.Rows(); ++l) protocolos << g.TextMatrix(l, 0);
     EXPECT_TRUE(protocolos.contains("5001") && protocolos.contains("5002") && !protocolos.contains("5005"));
-    EXPECT_EQ(t.LBLQTDE_REG->text(), "5");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Unidades >> 5");
 }
 
 TEST_F(TelaRmrCmer, TheListStopsAtNineHundredSendingsAndSumsTheirQuantities)
@@ -118,7 +118,7 @@ TEST_F(TelaRmrCmer, TheListStopsAtNineHundredSendingsAndSumsTheirQuantities)
     opcao(t, "ES01-ESTORNAR ENVIO RMR");
     EXPECT_EQ(t.GRIDDADOS->Rows(), 901);
     // by protocol number: the sending of 5001 (one piece), then 899 of 5002 (two)
-    EXPECT_EQ(t.LBLQTDE_REG->text(), QString::number(1 + 899 * 2));
+    EXPECT_EQ(t.LBLQTDE_REG->text(), QStringLiteral("Qtde Total de Unidades >> %1").arg(1 + 899 * 2));
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 900 Items");
 }
 

@@ -4,12 +4,16 @@
 
 #include "telas_teste.h"
 
+#include "receiving/DEREC_FRMPSS_RMR.h"
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
+#include "receiving/DEREC_FRMPSS_RMR_DETALHE.h"
 #include "receiving/telas.h"
 
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 #include "core/telas.h"
+
+#include <functional>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -130,6 +134,77 @@ TEST_F(TelaRmrCmerDemo, TheDestinationPageShowsWhoReleasedTheSending)
     ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_LDP"), "");
     EXPECT_EQ(t.legenda("CMBPOSICAO_LDP"), "");
+}
+
+// The receipt screen's laboratory release lists the demo's sendings each with its customer, and its
+// foot names what each count counts: the sendings listed and the units they carry.
+TEST_F(TelaRmrCmerDemo, TheLaboratoryReleaseListsEachSendingsCustomerAndNamesItsCounts)
+{
+    suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR"));
+    auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(Registro::telaPorNome("DEREC_FRMPSS_RMR"));
+    escolherTexto(t, "CMBSEL", QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"));
+    Grade* g = t.GRIDDADOS;
+    ASSERT_GT(g->Rows(), 1);
+    const int razao = g->ColunaDoTitulo(QStringLiteral("RAZAO SOCIAL"));
+    ASSERT_GE(razao, 0);
+    long long unidades = 0;
+    for (int l = 1; l < g->Rows(); ++l) {
+        EXPECT_FALSE(g->TextMatrix(l, razao).isEmpty()) << "sending " << g->TextMatrix(l, 0).toStdString();
+        unidades += suporte::consultar("SELECT QTDE FROM derec_rmr_posicao WHERE nENVIO = ?",
+                                       {g->TextMatrix(l, 0).toLongLong()})["QTDE"]
+                        .inteiro();
+    }
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(g->Rows() - 1));
+    EXPECT_EQ(t.LBLQTDE_REG->text(), QStringLiteral("Qtde Total de Unidades >> %1").arg(unidades));
+}
+
+// The lists of the dispatch screens wait for a number or a search, and their Pesquisar shows
+// only once a filter of the search page is chosen: the help line says when it comes instead of
+// asking for it, and a date mode chosen brings it.
+TEST_F(TelaRmrCmerDemo, TheListsHelpSaysWhenPesquisarComes)
+{
+    const struct {
+        const char* tela;
+        std::function<Form&()> abrir;
+        const char* inicio;
+    } casos[] = {
+        {"DEREC_FRMPSS_RMR, LB02",
+         [] {
+             suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR"));
+             Form& t = Registro::telaPorNome("DEREC_FRMPSS_RMR");
+             escolherTexto(t, "CMBSEL", QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"));
+             return std::ref(t);
+         },
+         "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA "
+         "PESQUISA ,INFORME O NUMERO TECLE ENTER"},
+        {"DEREC_FRMPSS_RMR_CMER, RI03",
+         [] {
+             suporte::clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR_CMER_REIMPRIMIR"));
+             Form& t = Registro::telaPorNome("DEREC_FRMPSS_RMR_CMER");
+             escolherTexto(t, "CMBSEL", QStringLiteral("RI03-REIMPRIMIR PROTOCOLO DE ENVIO"));
+             return std::ref(t);
+         },
+         "INFORME O NUMERO DO ENVIO  E TECLE ENTER"},
+        {"DEREC_FRMPSS_RMR_DETALHE, CST00", [] { return std::ref(Registro::telaPorNome("DEREC_FRMPSS_RMR_DETALHE")); },
+         "De UM Duplo Clik ,no Item da Grid Correspondente ao RMR OU  ENVIO que Deseje Liberar ,ou Utilize a ABA "
+         "PESQUISA ,INFORME O NUMERO TECLE ENTER"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        Form& t = c.abrir();
+        ASSERT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
+        EXPECT_TRUE(t.controle(QStringLiteral("LBLAJUDA"))->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda("LBLAJUDA"),
+                  QString::fromUtf8(c.inicio) + QStringLiteral(" OU UTILIZE NOVAS OPÇOES DE FILTRO - O BOTÃO PESQUISAR "
+                                                               "APARECE APOS A ESCOLHA DE UM FILTRO"));
+        QWidget* pesquisar = t.controle(QStringLiteral("BTPESQUISAR"));
+        EXPECT_FALSE(pesquisar->isVisibleTo(&t));
+        // the search's first date mode
+        ASSERT_GT(t.controleComo<Combo>(QStringLiteral("CMBDATA"))->count(), 0);
+        suporte::escolher(t, QStringLiteral("CMBDATA"), 0);
+        EXPECT_TRUE(pesquisar->isVisibleTo(&t)) << "the filter chosen";
+        t.Unload();
+    }
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ TEST_F(CentroPendencias, TheServiceConsultationListsTheItemsBeingRepaired)
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(os.size()));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL", "LBLITENSELECIONADOS"}) EXPECT_TRUE(t.visivel(b)) << b;
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    // the consultation has no total: no "QTDE  TOTAL" caption stands over nothing; the options
+    // frame's captionless button, with no action, is not offered
+    EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
+    EXPECT_FALSE(t.visivel("BTLIMPA_PESQUISA"));
 
     // a day no order entered on: the message, the result withdrawn
     escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);

@@ -184,7 +184,7 @@ TEST_F(Descarte, AUnitWhosePartWasWrittenOffIsFinished)
     // the withdrawal picked nothing from the stock: its abort gives nothing back, and says it ends
     // the temporary order while the write-off stays
     const long long pedido = linha("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 1002")["P"].inteiro();
-    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido), OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido, true), OK_CANCELAR, "ATENÇÃO", RESP_OK);
     clicar(b, "BtAbortar");
 
     pesquisar(b, "P004712");
@@ -366,8 +366,8 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
     EXPECT_EQ(d.LBLQMS->text(), "2");
     mensagens.esperar(
-        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
-        "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE PERMITIDA (QES) >> 2 "
+        "SENDO QUE O MAXIMO DO CONTROLE TECNICO (QMS) E >> 2 E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
         "ESTA QTDE DE PEÇA ?",
         SIM_NAO, TITULO_SUPERVISOR, RESP_SIM);
     liberar("supman", "sup3402");
@@ -479,11 +479,10 @@ TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheSupervisor)
         bool grava;
     };
     const QString fim = QStringLiteral(
-        " SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> %1 ,DESEJA MESMO SOLICITAR ESTA "
-        "QTDE DE PEÇA ?");
+        " SENDO QUE O MAXIMO DO CONTROLE TECNICO (QMS) E >> 2 E A JA SOLICITADA E >> %1 ,DESEJA MESMO SOLICITAR "
+        "ESTA QTDE DE PEÇA ?");
     const QString nadaResta =
-        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
-        "2" +
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE PERMITIDA (QES) >> 2" +
         fim.arg(2);
     const QString maisQueResta = "A QTDE SOLICITADA >> 2  E MAIOR QUE A  QTDE AUTORIZADA >> 1" + fim.arg(1);
     const Caso casos[] = {

@@ -20,6 +20,9 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
+#include <QFontMetrics>
+#include <QRegularExpression>
+
 #include <map>
 
 using namespace plataforma;
@@ -668,8 +671,8 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
     escolherPeca(j, "PECA 501");
     EXPECT_EQ(j.LBLQTD_PERMITIDA->text(), "0");
     mensagens.esperar(
-        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
-        "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 2 ,SALDO DE PEÇA "
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE PERMITIDA (QES) >> 2 "
+        "SENDO QUE O MAXIMO DO CONTROLE TECNICO (QMS) E >> 2 E A JA SOLICITADA E >> 2 ,SALDO DE PEÇA "
         "INSUFICIENTE JA FOI SOLICITADA A QTDE PERMITIDA ?",
         OK_SOMENTE | INFORMACAO, "Erro de Validação ");
     digitar(j, "TXTQTDE", "2");
@@ -942,7 +945,7 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOffAndFinishesTheUni
     // the withdrawal took nothing from the stock: its abort says it only ends the temporary order
     // and that the write-off stays; the unit, in repair, is finished, the part written off settled
     const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
-    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido), OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido, true), OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
     clicar(b, "BtAbortar");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedido}), 0) << "the temporary order is gone";
@@ -960,6 +963,99 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOffAndFinishesTheUni
     EXPECT_EQ(consultar("SELECT SPS FROM osvda WHERE OSVDA = 88790")["SPS"].inteiro(), 999);
 }
 
+// The write-off window opened and left writes nothing: the abort's question and the close's word of
+// that withdrawal name no write-off (the sale's earlier items are shown, so both are offered).
+TEST_F(AcessoEstoqueDemo, TheWriteOffWindowLeftLeavesNoWriteOffToNameInTheAbortOrTheClose)
+{
+    for (const char* botao : {"BtAbortar", "BTENCERRARPEDIDO"}) {
+        SCOPED_TRACE(botao);
+        clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
+        KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+        digitar(b, "TXTNUMERO", "P880004");
+        teclar(b, "TXTNUMERO", 13);
+        clicar(b, "BtRetirar");
+        const long long itens = contar("osvda_arqpedido", "OSVDA = 88790");
+        telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [](Form& j) { clicar(j, "BTVOLTAR"); });
+        clicar(b, "BTDESCARTE");
+        EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790"), itens);
+        ASSERT_TRUE(b.visivel(QStringLiteral("BTENCERRARPEDIDO")));
+        const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
+        if (QLatin1String(botao) == QLatin1String("BtAbortar"))
+            mensagens.esperar(QStringLiteral("ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ "
+                                             "EXCLUIDO")
+                                  .arg(pedido),
+                              OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+        else
+            mensagens.esperar(QStringLiteral("NENHUMA PEÇA FOI RETIRADA NO PEDIDO TEMPORARIO NR >>>> %1 ,NENHUM PEDIDO "
+                                             "DE PEÇAS FOI GRAVADO E O PEDIDO TEMPORARIO FOI ENCERRADO")
+                                  .arg(pedido),
+                              INFORMACAO);
+        clicar(b, botao);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedido}), 0) << "the temporary order is gone";
+        clicar(b, "BTSAIR");
+    }
+}
+
+// While a withdrawal is open the bench's help line, below its pages, names by their captions the
+// buttons it shows at that moment, and none it hides: the picks and the write-off at first, the
+// close once a part was taken from the stock (the picks' other buttons gone), ABORTAR always.
+TEST_F(AcessoEstoqueDemo, TheWithdrawalsHelpLineNamesTheButtonsItShows)
+{
+    const auto ajuda = [](KORVANTE_FRMTECNICO& b) {
+        EXPECT_TRUE(b.FRAINFORMACAOTEC->isVisibleTo(&b));
+        // whole on its one line, not cut
+        EXPECT_LE(QFontMetrics(b.LBLMSGTECNICO->font()).horizontalAdvance(b.LBLMSGTECNICO->text()),
+                  b.LBLMSGTECNICO->contentsRect().width())
+            << b.LBLMSGTECNICO->text().toStdString();
+        return b.LBLMSGTECNICO->text();
+    };
+    const auto nomeia = [](const QString& linha, const char* legenda) {
+        return linha.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(legenda)));
+    };
+    struct BotaoRetirada {
+        const char* nome;
+        const char* legenda;
+    };
+    const BotaoRetirada botoes[] = {{"BTESTOQUE", "ESTOQUE"},
+                             {"BTSTP", "STP"},
+                             {"BTDESCARTE", "DESCARTE"},
+                             {"BTENCERRARPEDIDO", "ENCERRAR PEDIDO"},
+                             {"BtAbortar", "ABORTAR"}};
+    const auto conferir = [&](KORVANTE_FRMTECNICO& b, const QString& linha) {
+        for (const BotaoRetirada& bt : botoes)
+            EXPECT_EQ(nomeia(linha, bt.legenda), b.visivel(QString::fromLatin1(bt.nome)))
+                << bt.nome << ": " << linha.toStdString();
+    };
+
+    clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    digitar(b, "TXTNUMERO", "P880004");
+    teclar(b, "TXTNUMERO", 13);
+    clicar(b, "BtRetirar");
+    const QString inicio = ajuda(b);
+    EXPECT_EQ(inicio, "TECLE ESTOQUE OU STP PARA RETIRAR, DESCARTE PARA DESCARTAR OU ABORTAR PARA DESISTIR");
+    conferir(b, inicio);
+    // the write-off window left: the sale's earlier items shown, all four ways on, named whole
+    telas.aoAbrir(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"), [](Form& j) { clicar(j, "BTVOLTAR"); });
+    clicar(b, "BTDESCARTE");
+    const QString todos = ajuda(b);
+    EXPECT_EQ(todos, "TECLE ESTOQUE OU STP PARA RETIRAR, DESCARTE PARA DESCARTAR, ENCERRAR PEDIDO PARA GRAVAR OU "
+                     "ABORTAR PARA DESISTIR");
+    conferir(b, todos);
+    const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido, false), OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    clicar(b, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
+    clicar(b, "BTSAIR");
+    mensagens.limpar();
+
+    KORVANTE_FRMTECNICO& c = pegarCapacitor("BTESTOQUE", "KORVANTE_FRMACESSO_ESTOQUE");
+    const QString depois = ajuda(c);
+    EXPECT_EQ(depois, "TECLE ESTOQUE PARA RETIRAR, ENCERRAR PEDIDO PARA GRAVAR OU ABORTAR PARA DESISTIR");
+    conferir(c, depois);
+}
+
 // A withdrawal in which the demo user only wrote a part off is closed with no parts sale: the
 // close says nothing was withdrawn and ends the temporary order; the write-off stays.
 TEST_F(AcessoEstoqueDemo, TheCloseOfAWithdrawalWithOnlyAWriteOffWritesNoSale)
@@ -971,7 +1067,7 @@ TEST_F(AcessoEstoqueDemo, TheCloseOfAWithdrawalWithOnlyAWriteOffWritesNoSale)
                        "112-PEÇA COM O TECNICO"));
     const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
     const long long vendas = contar("osvda");
-    mensagens.esperar(service::MSG_RETIRADA_SEM_PECAS(pedido), INFORMACAO);
+    mensagens.esperar(service::MSG_RETIRADA_SEM_PECAS(pedido, true), INFORMACAO);
     clicar(b, "BTENCERRARPEDIDO");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("osvda"), vendas) << "no parts sale without items";

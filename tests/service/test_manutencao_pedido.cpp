@@ -348,8 +348,12 @@ TEST_F(ManutencaoPedido, AQuantityChangeIsCheckedBeforeAnythingIsStored)
         {"0", SEM_QUANTIDADE, OK_SOMENTE | INFORMACAO, TITULO_AVISO},
         {"1,5", SEM_QUANTIDADE, OK_SOMENTE | INFORMACAO, TITULO_AVISO},
         {"2147483648", SEM_QUANTIDADE, OK_SOMENTE | INFORMACAO, TITULO_AVISO},
-        // six more than the five units of the repair stock
-        {"8", "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO ", OK_SOMENTE, {}},
+        // six more than the five units of the repair stock: the refusal names the three figures
+        {"8",
+         QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 8 "
+                        "PEDE MAIS 6 PCS E O SALDO DISPONIVEL E >> 5 ,POR FAVOR SOLICITE A QTDE CORRETA !!!!"),
+         OK_SOMENTE,
+         {}},
     };
     auto& t = abrir();
     escolherPedido(t, "M09-VENDA REPARO", "000003491");
@@ -376,8 +380,8 @@ TEST_F(ManutencaoPedido, MoreThanThePermittedQuantityNeedsTheSupervisor)
     services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("601"));
     // two of the permitted one already asked for: four is over the permitted quantity
     const QString pergunta = QStringLiteral(
-        "A QTDE SOLICITADA >> 4  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> "
-        "-1 SENDO QUE A PERMITIDA E >> 1 E A JA SOLICITADA E >> 2 ,DESEJA MESMO "
+        "A QTDE SOLICITADA >> 4  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO >> "
+        "-1 SENDO QUE A QTDE PERMITIDA (QES) >> 1 E A JA SOLICITADA E >> 2 ,DESEJA MESMO "
         "SOLICITAR ESTA QTDE DE PEÇA ?");
     struct Caso {
         const char* nome;
@@ -411,6 +415,10 @@ TEST_F(ManutencaoPedido, MoreThanThePermittedQuantityNeedsTheSupervisor)
         clicar(t, c.qtde == "4" ? "BTENCERRARPEDIDO" : "BTANULAR");
         if (c.qtde != "4") clicar(t, "BTENCERRARPEDIDO");
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        // the close says what the change wrote: the rise, or, refused or annulled, nothing
+        EXPECT_EQ(t.LBLAJUDA->text(), service::MSG_MANUTENCAO_ENCERRADA(3491, c.qtde == "4"));
+        EXPECT_TRUE(t.LBLAJUDA->text().contains(c.qtde == "4" ? QStringLiteral("AS ALTERAÇÕES JA ESTAVAM GRAVADAS")
+                                                              : QStringLiteral("NENHUMA ALTERAÇÃO FOI GRAVADA")));
         G_NIVEL_AUTORIZACAO.clear();
         clicar(t, "BTSAIR");
     }
@@ -809,8 +817,8 @@ TEST_F(ManutencaoPedido, APartsSaleItemMeetsTheTechniciansPartRules)
          "1",
          "ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(-1)PCS  DISPONIVEL PARA RETIRAR ,VOCE  "
          "SOLICITOU "
-         ">>(1 )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (2 )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E "
-         ">>(1 )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?",
+         ">>(1 )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (2 )PCS ,E A QTDE PERMITIDA (QES) >> 1 PCS "
+         "PARA ESTA PEÇA,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?",
          SIM_NAO,
          TITULO_SUPERVISOR},
     };
@@ -1383,9 +1391,10 @@ TEST_F(ManutencaoPedido, ARefusedRiseNamesTheQuantityTyped)
     executar("UPDATE sis_produto_estoque_qtde SET QTD_ATUAL = 8, QTD_SALDO = 0 WHERE CODPROD = 601");
     const auto& tipo = *service::TIPO_PEDIDO_SERVICO(9);
     const service::ItemMostrado item = service::ITENS_PEDIDO_SERVICO(tipo, 3491).at(0).mostrado;
+    // the figures the change's check names: the quantity typed, the rise and the balance
     EXPECT_EQ(service::ALTERAR_QTDE_ITEM_PEDIDO(tipo, 3491, item, Decimal(3)),
               QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> "
-                             "3 E MAIOR QUE O SALDO DISPONIVEL >>0 POR FAVOR SOLICITE A QTDE CORRETA !!!!"));
+                             "3 PEDE MAIS 1 PCS E O SALDO DISPONIVEL E >> 0 ,POR FAVOR SOLICITE A QTDE CORRETA !!!!"));
     EXPECT_EQ(qtde("osvda_arqpedido", "OSVDA = 3491 AND ITEM = 1"), "2");
 }
 

@@ -154,7 +154,7 @@ TEST_F(Orcamento, StartingABudgetMovesItTo210AndLeavesTheScreenEmpty)
     pesquisar(o, "P005403");
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
     EXPECT_EQ(botoes(o),
-              QStringList({"BTINICIAR", "BTESTOQUE", "BTSTP", "BTDESCARTE", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
+              QStringList({"BTINICIAR", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
     EXPECT_TRUE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_REPARO));
     EXPECT_FALSE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_TECNICO));
     EXPECT_EQ(o.TABGERAL->TabCaption(KORVANTE_FRMORCA_TECNICO::ABA_REPARO),
@@ -248,8 +248,8 @@ TEST_F(Orcamento, TheBudgetAt210LoadsItsOrderAndIsSavedOnlyWhenComplete)
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
     pesquisar(o, "P005410");
     EXPECT_EQ(o.LBLPROCESSO->text(), "SEL") << "at 210 the word stays";
-    EXPECT_EQ(botoes(o), QStringList({"BTREPARO", "BTPARAR", "BtRetirar", "BTSUPORTE", "BTESTOQUE", "BTSTP",
-                                      "BTDESCARTE", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
+    EXPECT_EQ(botoes(o),
+              QStringList({"BTREPARO", "BTPARAR", "BtRetirar", "BTSUPORTE", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
     EXPECT_TRUE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_ORDEM));
     EXPECT_FALSE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_TECNICO));
     EXPECT_EQ(o.LBLCLIENTE->text(), "CLIENTE CEM LTDA");
@@ -280,7 +280,7 @@ TEST_F(Orcamento, TheBudgetAt210LoadsItsOrderAndIsSavedOnlyWhenComplete)
     EXPECT_TRUE(o.habilitado("FRATECNICO"));
     EXPECT_EQ(o.MSKHRT->text(), "__:__");
     EXPECT_EQ(botoes(o),
-              QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtSalvar", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
+              QStringList({"BtSalvar", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
     QStringList posicoes;
     for (int i = 0; i < o.CMBPOSICAO_ORCA->count(); ++i) posicoes << o.CMBPOSICAO_ORCA->itemText(i);
     EXPECT_EQ(posicoes, QStringList({"AGUARDA ANALISE", "REPARO SIMPLES", "SEM CONSERTO", "TROCA DE PLACA"}));
@@ -671,7 +671,7 @@ TEST_F(Orcamento, TheWithdrawalModeOffersOnlyItsAbortWhichKeepsAnApprovedBudget)
     clicar(o, "BtRetirar");
     EXPECT_EQ(o.LBLPROCESSO->text(), "RETIRAR");
     EXPECT_EQ(o.LBLPSE->text(), "1610");
-    EXPECT_EQ(botoes(o), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtAbortar", "BTAJUDA"}));
+    EXPECT_EQ(botoes(o), QStringList({"BtAbortar", "BTAJUDA"}));
     mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 5430 - O ORÇAMENTO APROVADO PELO CLIENTE FICA COMO ESTÁ: "
                                      "ABORTAR SÓ EXCLUI UM ORÇAMENTO EM ANDAMENTO - NENHUMA PEÇA FOI RETIRADA E NADA FOI "
                                      "GRAVADO"),

@@ -334,9 +334,8 @@ TEST_F(PecasStec, TheChecksRefuseWhatCannotBeTaken)
 TEST_F(PecasStec, MoreThanTheAuthorisedQuantityNeedsTheSupervisor)
 {
     const QString PERGUNTA = QStringLiteral(
-        "A QTDE SOLICITADA >> 3  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO "
-        "QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 1 ,DESEJA "
-        "MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+        "A QTDE SOLICITADA >> 3  E MAIOR QUE A QTDE PERMITIDA (QES) >> 2 SENDO QUE O MAXIMO DO CONTROLE TECNICO "
+        "(QMS) E >> 2 E A JA SOLICITADA E >> 1 ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
     struct Caso {
         const char* nome;
         int resposta;

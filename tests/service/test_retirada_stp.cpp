@@ -289,8 +289,7 @@ TEST_F(Retirada, ASearchThatFindsNoItemLeavesTheGridAsItStood)
 TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
 {
     const QString semSaldo = QStringLiteral(
-        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
-        "2 "
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE PERMITIDA (QES) >> 2 "
         "E A JA SOLICITADA E >> 2 SALDO JA UTILIZADO");
     struct Caso {
         const char* nome;

@@ -144,6 +144,8 @@ protected:
     static std::vector<Escritor> escritores()
     {
         static const char* const SALDO = "E MAIOR QUE O SALDO DISPONIVEL >>%1 ";
+        // a rise names the pieces it adds and the balance beside the quantity typed
+        static const char* const SALDO_AUMENTO = "E O SALDO DISPONIVEL E >> %1 ,";
         static const char* const UNIDADES = "TEM AGORA %1 PCS DESTA PEÇA COM O TECNICO";
         const auto doTemporario = [](long long idtVda) {
             return [idtVda](SaldoLivre& t, int estacao, const Decimal& qtde) -> std::optional<QString> {
@@ -169,7 +171,7 @@ protected:
                      service::GRAVAR_ESCOLHA_PEDIDO_SERVICO(t.escolha(t.pedidoStp(estacao), 10, qtde), &saldo);
                  return recusaDaEscolha(r, qtde, saldo);
              }},
-            {"the parts order's rise of a sale item's quantity", 1, 2, false, SALDO, SALDO,
+            {"the parts order's rise of a sale item's quantity", 1, 2, false, SALDO_AUMENTO, SALDO_AUMENTO,
              [](SaldoLivre& t, int estacao, const Decimal& qtde) -> std::optional<QString> {
                  // the item of 1 raised by the quantity, as the item grid shows it now
                  const auto& tipo = *service::TIPO_PEDIDO_SERVICO(9);

@@ -15,6 +15,9 @@
 #include "reports/telas.h"
 #include "service/telas.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -92,9 +95,12 @@ TEST_F(TelasLaterais, TheHubOpensTheServiceInquiryAndSwitchesToTheCallDetail)
     EXPECT_EQ(itens(h, "CMBSEL"), (QStringList{"CCH01-CONSULTAR CHAMADO", "ICH01-INCLUIR CHAMADO"}));
     EXPECT_EQ(G_FORM_ATUAL, "CHAMADO");
 
+    // a choice has no step here: the list is read again, and the help says so and where to go on
     escolherItem(h, "CMBSEL", "ICH01-INCLUIR CHAMADO");
     EXPECT_EQ(h.legenda("LBLPSE"), "1622");
-    EXPECT_EQ(h.legenda("CMBSEL"), "");  // the list is read again
+    EXPECT_EQ(h.legenda("CMBSEL"), "");
+    EXPECT_EQ(h.legenda("LBLAJUDA"),
+              QStringLiteral("ICH01-INCLUIR CHAMADO NÃO TEM PASSOS NESTE PROGRAMA - PARA CONSULTAR TECLE Cstar Chamado"));
 
     clicar(h, "BTCSTAR_CHAMADO");
     ASSERT_EQ(telas.aberturas().size(), 2u);
@@ -113,6 +119,10 @@ TEST_F(TelasLaterais, TheHubOpensTheServiceInquiryAndSwitchesToTheCallDetail)
     EXPECT_EQ(h.legenda("LBLPRC"), "90330");
     EXPECT_EQ(itens(h, "CMBSEL"), QStringList{"DCH01-DETALHE DO CHAMADO"});
     EXPECT_EQ(visiveis(h, botoes), (QStringList{"BtSair", "BTAJUDA"}));
+    EXPECT_EQ(h.legenda("LBLAJUDA"), "SELECIONE O RELATORIO QUE DESEJA PESQUISAR");
+    escolherItem(h, "CMBSEL", "DCH01-DETALHE DO CHAMADO");
+    EXPECT_EQ(h.legenda("LBLAJUDA"),
+              QStringLiteral("DCH01-DETALHE DO CHAMADO NÃO TEM PASSOS NESTE PROGRAMA - TECLE Sair PARA VOLTAR"));
 
     clicar(h, "BTAJUDA");
     EXPECT_TRUE(abertas().last().startsWith("SIS_FRMAJUDA|"));
@@ -170,9 +180,27 @@ TEST_F(TelasLaterais, BothOpenersGiveOneCommercialScreen)
                   (QStringList{"BTAJUDA", "BtSair"}));
         EXPECT_EQ(itens(g, "CMBSEL"), (QStringList{"GCS01-PENDENCIA FISCAL", "GCS02-GERENCIA FISCAL"}));
         EXPECT_EQ(G_FORM_ATUAL, QStringLiteral("GESTAO COMERCIAL SERVIÇO"));
-        clicar(g, "BTAJUDA");  // nothing behind it
-        escolherItem(g, "CMBSEL", "GCS02-GERENCIA FISCAL");
-        EXPECT_EQ(g.legenda("LBLPSE"), "3162");
+        // AJUDA opens the help dialog the help line sends the user to
+        clicar(g, "BTAJUDA");
+        EXPECT_TRUE(abertas().last().startsWith("SIS_FRMAJUDA|"));
+        // a choice has no step here: the help says so, and where the customer's pending items are
+        const struct {
+            const char* processo;
+            const char* pse;
+            QString ajuda;
+        } escolhas[] = {
+            {"GCS02-GERENCIA FISCAL", "3162",
+             QStringLiteral("GCS02-GERENCIA FISCAL NÃO TEM PASSOS NESTE PROGRAMA - TECLE Sair PARA VOLTAR")},
+            {"GCS01-PENDENCIA FISCAL", "3161",
+             QStringLiteral("GCS01-PENDENCIA FISCAL NÃO TEM PASSOS NESTE PROGRAMA - CONSULTE EM SUPERVISOR › "
+                            "Gerenciador › Relatorios Derec")},
+        };
+        for (const auto& e : escolhas) {
+            escolherItem(g, "CMBSEL", e.processo);
+            EXPECT_EQ(g.legenda("LBLPSE"), e.pse);
+            EXPECT_EQ(g.legenda("CMBSEL"), "");
+            EXPECT_EQ(g.legenda("LBLAJUDA"), e.ajuda);
+        }
         clicar(g, "BtSair");
     };
     verificar("ANTES");
@@ -207,17 +235,22 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
     EXPECT_FALSE(s.visivel("CMBOPCAO"));
     EXPECT_FALSE(s.visivel("GRIDDADOS"));
     EXPECT_TRUE(s.legenda("LBLMSGINFO").startsWith("ESTATISTICA DE PONTUALIDADE- ESTA ESTATISTICA DEMONSTRA"));
-    // the list is hidden: the help names the statistic and the way back, not the list
-    EXPECT_EQ(s.legenda("LBLAJUDA"), "ESTATISTICA " + service::ESTATISTICA_PONTUALIDADE +
-                                         " - TECLE Cancelar PARA ESCOLHER OUTRA ESTATISTICA");
+    // the list is hidden; nothing is computed here: the filters are greyed and the help says so,
+    // with the way back
+    EXPECT_EQ(s.legenda("LBLAJUDA"), QStringLiteral("A ESTATISTICA ") + service::ESTATISTICA_PONTUALIDADE +
+                                         QStringLiteral(" NÃO É CALCULADA NESTE PROGRAMA - TECLE Cancelar PARA "
+                                                        "ESCOLHER OUTRA"));
+    EXPECT_FALSE(s.FRAPESQUISA->isEnabled());
+    EXPECT_FALSE(s.visivel("BTPESQUISAR"));
 
-    // the punctuality index's check, as a search would run it
+    // the punctuality index's check, as a search would run it (the filters are greyed, so their
+    // values come from the code and the focus stays where it is)
     s.CMBRAZAOSOCIAL->setTextValue("TODOS OS CLIENTES");
     mensagens.esperar("POR FAVOR DEFINA O PARTNUMBER QUE DESEJA PESQUISAR");
     s.CONSISTE();
     EXPECT_EQ(G_VER, "VER");
-    EXPECT_EQ(s.controleComFoco(), s.TXTPESQUISA);
-    digitar(s, "TXTPESQUISA", "pn-500");
+    EXPECT_NE(s.controleComFoco(), s.TXTPESQUISA);
+    s.TXTPESQUISA->setText("PN-500");
     s.CONSISTE();
     EXPECT_EQ(G_VER, "");
 
@@ -232,6 +265,8 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
     EXPECT_EQ(itens(s, "CMBOPCAO").size(), 9);
     escolherItem(s, "CMBOPCAO", "FATURAMENTO MES ATUAL");
     EXPECT_TRUE(s.visivel("FRAPERIODO"));
+    EXPECT_FALSE(s.FRAPESQUISA->isEnabled());
+    EXPECT_EQ(s.legenda("LBLAJUDA"), service::MSG_ESTATISTICA_NAO_CALCULADA(QStringLiteral("FATURAMENTO MES ATUAL")));
     EXPECT_EQ(s.legenda("TXTANO"), "2026");
     EXPECT_EQ(s.legenda("CMBMES"), "DEZEMBRO");
     EXPECT_EQ(G_MES_ANO, "122026");
@@ -260,6 +295,38 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
         EXPECT_TRUE(s.visivel("BtCancelar"));
     }
     clicar(s, "BTSAIR");
+}
+
+// Whatever process and statistic is chosen, the help line stands whole in its two rows: the
+// name it carries (up to "ESR01-INDICE DE PONTUALIDADE DE PRAZO ENTREGA") leaves the way back
+// in sight.
+TEST_F(TelasLaterais, TheStatisticsHelpStandsWholeForEveryChoice)
+{
+    clicar(tela<core::ABERTURA>(), "MNU_SERV_INTERNO");
+    auto& s = tela<service::KORVANTE_FRMSERVICO_INTERNO>();
+    auto* ajuda = s.controleComo<QLabel>(QStringLiteral("LBLAJUDA"));
+    const auto inteira = [ajuda] {
+        const QRect area = ajuda->contentsRect();
+        const QRect ocupa = QFontMetrics(ajuda->font()).boundingRect(QRect(0, 0, area.width(), 100000),
+                                                                      Qt::TextWordWrap, ajuda->text());
+        return ocupa.height() <= area.height() && ocupa.width() <= area.width();
+    };
+    int vistas = 0;
+    for (const QString& processo : itens(s, "CMBSEL")) {
+        SCOPED_TRACE(processo.toStdString());
+        escolherItem(s, "CMBSEL", processo);
+        EXPECT_TRUE(inteira()) << ajuda->text().toStdString();
+        const QStringList estatisticas = itens(s, "CMBOPCAO");
+        for (const QString& estatistica : estatisticas) {
+            escolherItem(s, "CMBOPCAO", estatistica);
+            EXPECT_TRUE(inteira()) << ajuda->text().toStdString();
+            ++vistas;
+            clicar(s, "BtCancelar");
+            escolherItem(s, "CMBSEL", processo);
+        }
+        clicar(s, "BtCancelar");
+    }
+    EXPECT_EQ(vistas, 10) << "the financial statistics and the punctuality index";
 }
 
 TEST_F(TelasLaterais, TheMonthConversionFollowsItsFields)

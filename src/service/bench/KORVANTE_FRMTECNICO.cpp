@@ -752,6 +752,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("RETIRAR")) {
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
+            // a withdrawal taken up again or a new one: no write-off of it seen yet
+            estado_.DESCARTE_GRAVADO = false;
             if (retiradaRetomada_ != 0) {
                 estado_.PedSERV = QString::number(retiradaRetomada_);
                 mostrarEstado();
@@ -761,6 +763,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDOSVDA_TEMP();
             pagina(ABA_ORDEM, nullptr);
             TABGERAL->setTab(ABA_ORDEM);
+            mostrarAjudaRetirada();
         }
     });
 }

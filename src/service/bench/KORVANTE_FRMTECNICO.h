@@ -433,6 +433,8 @@ private:
     long long pedidoTemporario() const;
     // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
     void mostrarPedido(const TotaisPedidoOs& totais);
+    // While a withdrawal is open, the help line below the pages names the buttons it shows.
+    void mostrarAjudaRetirada();
     // A withdrawal for the unit left open (never closed nor aborted) is offered before a new one
     // begins; taken up (true), the bench stands on it as its own, to close it or give it back.
     bool retomarRetiradaAberta();

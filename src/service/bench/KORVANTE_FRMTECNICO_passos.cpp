@@ -382,6 +382,7 @@ void KORVANTE_FRMTECNICO::BtEstoque_Click()
         emPasso(e.NIVELATUAL);
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
+        mostrarAjudaRetirada();
     });
 }
 
@@ -409,6 +410,7 @@ void KORVANTE_FRMTECNICO::BTSTP_Click()
         emPasso(e.NIVELATUAL);
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
+        mostrarAjudaRetirada();
     });
 }
 
@@ -427,7 +429,12 @@ void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
         auto& descarte = Registro::tela<KORVANTE_FRMACESSO_DESCARTE>();
         descarte.LBLOS->setText(estado_.NR_OS);
         descarte.LBLNRPEDIDO->setText(QString::number(*venda));
+        // what the window wrote: each write-off adds an item to the sale (a window opened and
+        // left adds none)
+        const long long antes = ITENS_VIVOS_DA_VENDA(*venda);
         mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"));
+        if (ITENS_VIVOS_DA_VENDA(*venda) > antes) estado_.DESCARTE_GRAVADO = true;
+        mostrarAjudaRetirada();
     });
 }
 
@@ -446,7 +453,7 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
                     EXIGIR_RETIRADA_ABERTA(pedido, estado_.NR_OS);
                     EXCLUIR_ZXTEMP_OSVDA(pedido, true);
                 }))
-                mensagem(MSG_RETIRADA_SEM_PECAS(pedido), INFORMACAO);
+                mensagem(MSG_RETIRADA_SEM_PECAS(pedido, estado_.DESCARTE_GRAVADO), INFORMACAO);
             BTCANCELAR_Click();
             return;
         }
@@ -498,7 +505,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         // an order with nothing withdrawn has nothing to give back: the warning says what the abort
         // does, and that a write-off stays written
         if (perguntou && mensagem(RETIRADA_SEM_PECAS(pedido)
-                                      ? MSG_ABORTAR_SEM_PECAS(pedido)
+                                      ? MSG_ABORTAR_SEM_PECAS(pedido, estado_.DESCARTE_GRAVADO)
                                       : QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"),
                                   OK_CANCELAR, QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;

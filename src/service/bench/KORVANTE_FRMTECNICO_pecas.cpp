@@ -43,6 +43,16 @@ void KORVANTE_FRMTECNICO::mostrarPedido(const TotaisPedidoOs& totais)
     }
     TABGERAL->setTabVisible(ABA_PEDIDO, true);
     FRAPEDIDO->setVisible(true);
+    mostrarAjudaRetirada();
+}
+
+void KORVANTE_FRMTECNICO::mostrarAjudaRetirada()
+{
+    if (estado_.acao != QLatin1String("RETIRAR")) return;
+    const auto mostrado = [this](const QWidget* b) { return b->isVisibleTo(this); };
+    LBLMSGTECNICO->setText(AJUDA_RETIRADA({mostrado(BTESTOQUE), mostrado(BTSTP), mostrado(BTDESCARTE),
+                                           mostrado(BTENCERRARPEDIDO)}));
+    FRAINFORMACAOTEC->setVisible(true);
 }
 
 void KORVANTE_FRMTECNICO::AJUSTAR_GRIDOSVDA_PEDIDO()

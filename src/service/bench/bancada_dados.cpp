@@ -4,6 +4,7 @@
 #include "service/comum/valor_lido.h"
 
 #include "platform/regras.h"
+#include "services/colunas_equipamento.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
 
@@ -23,7 +24,7 @@ Recordset CARREGAR_OS_BANCADA(long long NR_OS)
             "SO.SITUACAO AS STATUS_OS, B.SPS, Z.STATUS AS STATUS_MERIDANO, T.DT_ITEC, T.HR_ITEC, "
             "C.IDtRS, C.CRS, C.CMZ, C.NR_NFE, C.DT_NFE, CL.RAZAO_SOCIAL, IB.IBM, ZU.ZUZIV, FS.IDtOpFiscal, "
             "FC.TPPROD, FC.NR_CHDO, FC.SERIE_EQPTO, FC.TEC_MATR, FC.DATA AS DATA_FICHA, FC.USO_REP, R.PN_DIVERGE, "
-            "D.NOME_CCSP, D.CS, SV.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, PS.EQP, PS.PM, ST.NOME_SETOR, "
+            "D.NOME_CCSP, D.CS, SV.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, ") + services::SQL_EQUIPAMENTO_MOSTRADO(QStringLiteral("PS.EQP")) + QStringLiteral(" AS EQP, PS.PM, ST.NOME_SETOR, "
             "G.OBS_DEFAPRESENTADO, G.OBS_CONCLUIR, G.STS, G.CTR, G.NDF, G.CTRLEPF, "
             // the unit's external-repair record: the live one, else the last one closed
             "COALESCE((SELECT E.NR_CTRLEPF FROM os_ctrlepf E WHERE E.NR_OS = A.NR_OS AND E.SIT_REG <> 'X' "

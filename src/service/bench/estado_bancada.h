@@ -57,6 +57,9 @@ struct EstadoBancada {
     // the parts: the sale, the technician's temporary order, the stock movement, the kind of
     // document, the word the bench stood in while a picking screen was open
     QString NRPEDIDO, PedSERV, IDEstq, cVDA, NIVELATUAL;
+    // the write-off window wrote a part off during the temporary order PedSERV (what its close and
+    // its abort say of a write-off rests on it)
+    bool DESCARTE_GRAVADO = false;
     // the new OIP order (the product chosen, the order made), the production order an order was
     // made from, and the support request (its type and the request made)
     QString CODPRODOIP, OSOIP, NR_OIP;

@@ -265,10 +265,8 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
     trap("K-0544-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : botoesDaBarra_) b->setVisible(false);
         const QString a = acao();
-        // carried with an order on the screen, with no action of their own here: with none loaded
-        // they would be buttons that do nothing and say nothing
-        if (!eh(a, "INICIAR"))
-            for (Botao* b : {BTESTOQUE, BTSTP, BTDESCARTE}) b->setVisible(true);
+        // Estoque, STP and DESCARTE carry no action on the budget bench (the budget takes no part
+        // from the stock here): they are not offered, in any state
         auto mostrar = [](std::initializer_list<Botao*> botoes) {
             for (Botao* b : botoes) b->setVisible(true);
         };

@@ -213,7 +213,8 @@ void TelaOrcamento::criarAbaOrdem(QWidget* pagina)
     LBLDT_NFE = valor("LBLDT_NFE", "DATA", 9440, 480, 1800);
     LBLCTRLINTERNO = valor("LBLCTRLINTERNO", "", 120, 1080, 1800);
     LBLSERIE = valor("LBLSERIE", "", 2040, 1080, 2400);
-    LBLTIPOEQUIPA = valor("LBLTIPOEQUIPA", "", 4560, 1080, 1200);
+    // the equipment type shows its code and its name ("7-PLACA ELETRONICA")
+    LBLTIPOEQUIPA = valor("LBLTIPOEQUIPA", "", 4560, 1080, 2640);
     LBLSETOR = valor("LBLSETOR", "", 7320, 1080, 3920);
     LBLPARTN = valor("LBLPARTN", "PARTN", 120, 1680, 1800);
     LBLcPROD = valor("LBLcPROD", "CODIGO", 2040, 1680, 1800);

@@ -10,6 +10,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "services/colunas_equipamento.h"
 #include "services/portoes.h"
 #include "platform/texto.h"
 
@@ -198,9 +199,10 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
             " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, ") +
         colunas::CONTA_E_PRODUTO +
         QStringLiteral(
-            "G.NDF, G.CTRLEPF, G.NR_CTRLEPF, "
-            "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
-            " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
+            "G.NDF, G.CTRLEPF, G.NR_CTRLEPF, ") +
+        services::SQL_EQUIPAMENTO_DO_PRODUTO(QStringLiteral("A.CODPROD")) +
+        QStringLiteral(
+            " AS EQP, "
             "J.PN_CLIENTE, L.PARTN, V.OSVDA, "
             "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS "
             " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS USUARIO_OS, "

@@ -1,6 +1,7 @@
 #include "consulta_os.h"
 #include "consulta_os_leitura.h"
 
+#include "services/colunas_equipamento.h"
 #include "services/meridano.h"
 
 #include "service/comum/colunas_os.h"
@@ -178,7 +179,7 @@ Recordset CARREGAR_OS_CONSULTA(long long NR_OS)
             "A.SIT_ITEM, A.CUS, A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.SPS, B1.SITUACAO AS SITPROD, "
             "B2.SITUACAO AS SITOS, B4.PN_DIVERGE, EF.NR_NFE, EF.DT_NFE, EF.CRS, EF.CMZ, C1.RAZAO_SOCIAL, "
             "C1A.IBM, D.NOME_CCSP, D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, F.cSetor, F.NOME_SETOR, "
-            "K.EQP, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, Z.STATUS AS STATUS_MERIDANO "
+            "") + services::SQL_EQUIPAMENTO_MOSTRADO(QStringLiteral("K.EQP")) + QStringLiteral(" AS EQP, J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS, Z.STATUS AS STATUS_MERIDANO "
             "FROM OS AS A "
             "LEFT JOIN os_fichaentrada AS A1 ON A1.NR_OS = A.NR_OS "
             "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "

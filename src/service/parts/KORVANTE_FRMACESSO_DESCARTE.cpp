@@ -164,7 +164,8 @@ void KORVANTE_FRMACESSO_DESCARTE::CONSISTE()
         const Decimal solicitada = services::BUSCAR_QTDE_PEDIDO_OS(numeroDe(LBLOS), numeroDe(LBLCODPROD));
         LBLQTDESOLICITADA->setText(texto::textoNumero(solicitada));
         const Decimal resto = texto::lerNumero(LBLQTDDISPOQES->text()).value_or(Decimal()) - solicitada;
-        const QString fim = QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + LBLQMS->text() +
+        // the panel's permitted quantity and the technical control's maximum, each by its own word
+        const QString fim = QStringLiteral(" SENDO QUE ") + MAXIMO_CONTROLE_QMS_TEXTO(LBLQMS->text()) +
                             QStringLiteral(" E A JA SOLICITADA E >> ") + LBLQTDESOLICITADA->text() +
                             QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
         // A write-off past what the order may still take is asked for, as the question's title
@@ -177,8 +178,8 @@ void KORVANTE_FRMACESSO_DESCARTE::CONSISTE()
         if (resto <= Decimal()) {
             solicitarAoSupervisor(
                 QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
-                texto::textoNumero(solicitada) + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
-                LBLQTDDISPOQES->text() + fim);
+                texto::textoNumero(solicitada) + QStringLiteral("  ") + QTDE_PERMITIDA_QES_TEXTO(LBLQTDDISPOQES->text()) +
+                fim);
             return;
         }
         if (*qtde > Decimal(1) && *qtde > resto)

@@ -659,8 +659,9 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
         if (plataforma::Codigo::lido(LBLcVDA->text()) != TIPO_VENDA_OS) return;
         if (numeroDoRotulo(LBLQTD_PERMITIDA) <= Decimal() && *qtde > Decimal(1)) {
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
-                         LBLQTD_SOLICITADA->text() + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
-                         LBLQTDDISPOQES->text() + QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + LBLQMS->text() +
+                         LBLQTD_SOLICITADA->text() + QStringLiteral("  ") +
+                         QTDE_PERMITIDA_QES_TEXTO(LBLQTDDISPOQES->text()) + QStringLiteral(" SENDO QUE ") +
+                         MAXIMO_CONTROLE_QMS_TEXTO(LBLQMS->text()) +
                          QStringLiteral(" E A JA SOLICITADA E >> ") + LBLQTD_SOLICITADA->text() +
                          QStringLiteral(" ,SALDO DE PEÇA INSUFICIENTE JA FOI SOLICITADA A QTDE PERMITIDA ?"),
                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação "));

@@ -178,8 +178,8 @@ void KORVANTE_FRMACESSO_STP::CONSISTE()
         const Decimal resto = quantidadeDe(LBLQTDDISPOQES) - solicitada;
         if (resto <= Decimal()) {
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
-                         LBLQTDESOLICITADA->text() + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
-                         LBLQTDDISPOQES->text() + QStringLiteral(" E A JA SOLICITADA E >> ") +
+                         LBLQTDESOLICITADA->text() + QStringLiteral("  ") +
+                         QTDE_PERMITIDA_QES_TEXTO(LBLQTDDISPOQES->text()) + QStringLiteral(" E A JA SOLICITADA E >> ") +
                          LBLQTDESOLICITADA->text() + QStringLiteral(" SALDO JA UTILIZADO"),
                      OK_SOMENTE | INFORMACAO, QStringLiteral("ERRO DE VALIDAÇÃO"));
             G_VER = QStringLiteral("VER");

@@ -753,11 +753,16 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
         const bool aumento = novaQtde > anterior;
         const Decimal diferenca = aumento ? novaQtde - anterior : anterior - novaQtde;
 
-        if (aumento && !services::VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(
-                           texto::numeroInicial(LBLCODESTQ->text()).paraInteiro(Arredondamento::Truncar),
-                           QString::number(item.CODPROD), diferenca))
-            return recusar(QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO "), false,
-                           false);
+        if (aumento) {
+            // the shelf of the order's stock kind (none without a counter row): the refusal names
+            // the quantity typed, the rise and the balance, as the writer's own under its lock
+            const Decimal saldo =
+                services::SALDO_ESTOQUE_RECALCULADO(
+                    texto::numeroInicial(LBLCODESTQ->text()).paraInteiro(Arredondamento::Truncar),
+                    QString::number(item.CODPROD))
+                    .value_or(Decimal());
+            if (diferenca > saldo) return recusar(MSG_AUMENTO_SEM_SALDO(novaQtde, diferenca, saldo), false, false);
+        }
         if (!t || (t->codigo != TIPO_VENDA_OS && t->codigo != TIPO_PEDIDO_STP)) return;
 
         if (texto::numeroInicial(LBLSALDO->text()) < diferenca)
@@ -803,8 +808,9 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
             pergunta = QStringLiteral("ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(") + tDisponivel +
                        QStringLiteral(")PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU >>(") + TXTQTDE->text() +
                        QStringLiteral(" )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (") +
-                       LBLQTDSOLICITADA->text() + QStringLiteral(" )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E >>(") +
-                       LBLQTDPERMITIDA->text() + QStringLiteral(" )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+                       LBLQTDSOLICITADA->text() + QStringLiteral(" )PCS ,E A ") +
+                       QTDE_PERMITIDA_QES_TEXTO(LBLQTDPERMITIDA->text()) +
+                       QStringLiteral(" PCS PARA ESTA PEÇA,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
         }
         if (pergunta.isEmpty()) return;
         if (mensagem(pergunta, SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM || !autorizar(QStringLiteral("SUPERVISOR")))
@@ -892,7 +898,11 @@ void KORVANTE_FRMCMER_PECASERVICO::BTSAIR_Click()
 
 void KORVANTE_FRMCMER_PECASERVICO::BtAlterar_Click()
 {
-    armadilha("BtAlterar_Click", [this] { irPara("ALTERAR"); });
+    armadilha("BtAlterar_Click", [this] {
+        irPara("ALTERAR");
+        const TipoPedidoServico* t = tipo();
+        itensAoAlterar_ = t ? ITENS_PEDIDO_SERVICO(*t, numeroPedido()) : std::vector<ItemPedidoServico>{};
+    });
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::BtExcluir_Click()
@@ -915,16 +925,18 @@ void KORVANTE_FRMCMER_PECASERVICO::BTENCERRARPEDIDO_Click()
         const TipoPedidoServico* t = tipo();
         const bool vendaDireta = t && t->codigo == TIPO_VENDA_DIRETA;
         if (vendaDireta) GRAVAR_OSVDA();
-        const QString numero = QString::number(numeroPedido());
+        const long long numero = numeroPedido();
+        // every other kind's changes were written as they were made: whether there were any is
+        // read from the items against those the change opened on (a refused or annulled change
+        // wrote none)
+        const bool alterado = !vendaDireta && t && ITENS_ALTERADOS(itensAoAlterar_, ITENS_PEDIDO_SERVICO(*t, numero));
         BTCANCELAR_Click();
         // what the close did, on the help line of the list the screen starts again from: a direct
-        // sale's close is stamped; every other kind's changes were written as they were made
+        // sale's close is stamped
         LBLAJUDA->setText(vendaDireta ? QStringLiteral("VENDA DIRETA NR >> %1 ENCERRADA - O ENCERRAMENTO FOI GRAVADO "
                                                        "NA VENDA")
                                             .arg(numero)
-                                      : QStringLiteral("MANUTENÇÃO DO PEDIDO NR >> %1 ENCERRADA - AS ALTERAÇÕES JA "
-                                                       "ESTAVAM GRAVADAS E O PEDIDO CONTINUA EM ABERTO")
-                                            .arg(numero));
+                                      : MSG_MANUTENCAO_ENCERRADA(numero, alterado));
     });
 }
 

@@ -138,6 +138,9 @@ private:
     // The open orders and the items the two grids show.
     std::vector<LinhaPedidoAberto> pedidos_;
     std::vector<LinhaItemPedido> itens_;
+    // the order's items as they stood when Alterar opened the change: what the close says it
+    // changed is read against them
+    std::vector<ItemPedidoServico> itensAoAlterar_;
     int linhaItem_ = 0;  // the item grid's row picked (0: none)
     ItemMostrado itemMostrado_;  // that item as the grid (a direct sale's: its re-read) showed it
 };

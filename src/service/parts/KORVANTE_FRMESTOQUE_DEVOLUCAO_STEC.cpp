@@ -642,15 +642,15 @@ bool KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::liberarQuantidade(long long qtde)
     QString pergunta;
     if (qtde > 1 && disponivel < Decimal(qtde))
         pergunta = QStringLiteral("A QTDE SOLICITADA >> ") + QString::number(qtde) +
-                   QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> ") + qes +
-                   QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + permitida +
+                   QStringLiteral("  E MAIOR QUE A ") + QTDE_PERMITIDA_QES_TEXTO(qes) + QStringLiteral(" SENDO QUE ") +
+                   MAXIMO_CONTROLE_QMS_TEXTO(permitida) +
                    QStringLiteral(" E A JA SOLICITADA E >> ") + solicitada +
                    QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
     else if (qtde == 1 && disponivel < Decimal(1))
-        pergunta = QStringLiteral("ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(") + qes +
-                   QStringLiteral(")PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU >>(") + QString::number(qtde) +
+        pergunta = QStringLiteral("ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO, A ") + QTDE_PERMITIDA_QES_TEXTO(qes) +
+                   QStringLiteral(" PCS ,VOCE  SOLICITOU >>(") + QString::number(qtde) +
                    QStringLiteral(" )PCS ,MAIS VOCE JA TEM SOLICITADO EM OUTROS PEDIDO >> (") + solicitada +
-                   QStringLiteral(" )PCS ,E O MAXIMO PERMITIDO PARA ESTA PEÇA E >>(") + permitida +
+                   QStringLiteral(" )PCS ,E ") + MAXIMO_CONTROLE_QMS_TEXTO(permitida) +
                    QStringLiteral(" )PCS,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
     if (pergunta.isEmpty()) return true;
     if (mensagem(pergunta, SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM) return false;

@@ -32,6 +32,14 @@ std::optional<long long> VENDA_PECAS_OS(long long NR_OS)
     return venda->inteiro();
 }
 
+long long ITENS_VIVOS_DA_VENDA(long long OSVDA)
+{
+    return services::consultarMeridano(
+               QStringLiteral("SELECT COUNT(*) AS N FROM OSVDA_ARQPEDIDO WHERE OSVDA = ? AND SIT_REG = 'E'"), {OSVDA})
+        ["N"]
+            .inteiro();
+}
+
 std::optional<ItemStpDescarte> ITEM_STP_DESCARTE(long long IDpSTP)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);

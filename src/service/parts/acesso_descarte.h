@@ -17,6 +17,8 @@ namespace service {
 
 // The live parts sale of a service order (the newest when it has several); nothing when it has none.
 std::optional<long long> VENDA_PECAS_OS(long long NR_OS);
+// The live items of parts sale OSVDA: what a write-off adds one to.
+long long ITENS_VIVOS_DA_VENDA(long long OSVDA);
 
 // The live request item as the write-off window shows it.
 struct ItemStpDescarte {

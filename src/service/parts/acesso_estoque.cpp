@@ -522,8 +522,8 @@ QString PERGUNTA_QTDE_ACIMA_QES(const QString& QTDE, const QString& DISPONIVEL, 
                                 const QString& SOLICITADA)
 {
     return QStringLiteral("A QTDE SOLICITADA >> ") + QTDE +
-           QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> ") + DISPONIVEL +
-           QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + PERMITIDA + QStringLiteral(" E A JA SOLICITADA E >> ") +
+           QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO >> ") + DISPONIVEL +
+           QStringLiteral(" SENDO QUE A ") + QTDE_PERMITIDA_QES_TEXTO(PERMITIDA) + QStringLiteral(" E A JA SOLICITADA E >> ") +
            SOLICITADA + QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
 }
 

@@ -187,6 +187,17 @@ inline const QString TITULO_LIBERACAO_SUPERVISOR =
 // Sim opens the supervisor's authorisation, and only his release lets the quantity go on.
 QString PERGUNTA_QTDE_ACIMA_QES(const QString& QTDE, const QString& DISPONIVEL, const QString& PERMITIDA,
                                 const QString& SOLICITADA);
+// How the parts windows' questions name their two quantities of a part, one word each on every
+// window: the permitted quantity for the unit's product (QTDE_PERMITIDA_QES, which the panels
+// caption "QTDE PERMITIDA (QES)"), and the technical control's maximum of the part (its QMS).
+inline QString QTDE_PERMITIDA_QES_TEXTO(const QString& QES)
+{
+    return QStringLiteral("QTDE PERMITIDA (QES) >> ") + QES;
+}
+inline QString MAXIMO_CONTROLE_QMS_TEXTO(const QString& QMS)
+{
+    return QStringLiteral("O MAXIMO DO CONTROLE TECNICO (QMS) E >> ") + QMS;
+}
 
 // Whether the part may be taken for the unit's product: the pair is in ESTOQUE_CPPN.
 bool PECA_AUTORIZADA_CPPN(long long CODPROD, long long C_PROD);

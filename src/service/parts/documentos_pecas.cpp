@@ -19,6 +19,8 @@
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+
+#include <QStringList>
 #include "platform/regras_status.h"
 #include "platform/texto.h"
 
@@ -296,21 +298,38 @@ bool RETIRADA_SEM_PECAS(long long PedServ)
                 .eof();
 }
 
-QString MSG_RETIRADA_SEM_PECAS(long long PedServ)
+QString MSG_RETIRADA_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO)
 {
     return QStringLiteral(
                "NENHUMA PEÇA FOI RETIRADA NO PEDIDO TEMPORARIO NR >>>> %1 ,NENHUM PEDIDO DE PEÇAS FOI GRAVADO E O "
-               "PEDIDO TEMPORARIO FOI ENCERRADO - SE HOUVE DESCARTE, ELE JA ESTAVA GRAVADO NO PEDIDO DE PEÇAS DA "
-               "ORDEM DE SERVIÇO")
-        .arg(PedServ);
+               "PEDIDO TEMPORARIO FOI ENCERRADO")
+               .arg(PedServ) +
+           (DESCARTE_GRAVADO ? QStringLiteral(" - O DESCARTE DESTA RETIRADA JA ESTAVA GRAVADO NO PEDIDO DE PEÇAS DA "
+                                              "ORDEM DE SERVIÇO")
+                             : QString());
 }
 
-QString MSG_ABORTAR_SEM_PECAS(long long PedServ)
+QString AJUDA_RETIRADA(const BotoesRetirada& botoes)
 {
-    return QStringLiteral(
-               "ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ EXCLUIDO - UM DESCARTE JA "
-               "GRAVADO NO PEDIDO DE PEÇAS DA ORDEM DE SERVIÇO CONTINUA GRAVADO")
-        .arg(PedServ);
+    QStringList passos;
+    QStringList picks;
+    if (botoes.estoque) picks << QStringLiteral("ESTOQUE");
+    if (botoes.stp) picks << QStringLiteral("STP");
+    // one line under the bench's pages, all four buttons named in it: the words kept short
+    if (!picks.isEmpty()) passos << picks.join(QStringLiteral(" OU ")) + QStringLiteral(" PARA RETIRAR");
+    if (botoes.descarte) passos << QStringLiteral("DESCARTE PARA DESCARTAR");
+    if (botoes.encerrar) passos << QStringLiteral("ENCERRAR PEDIDO PARA GRAVAR");
+    const QString abortar = QStringLiteral("ABORTAR PARA DESISTIR");
+    if (passos.isEmpty()) return QStringLiteral("TECLE ") + abortar;
+    return QStringLiteral("TECLE ") + passos.join(QStringLiteral(", ")) + QStringLiteral(" OU ") + abortar;
+}
+
+QString MSG_ABORTAR_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO)
+{
+    return QStringLiteral("ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ EXCLUIDO").arg(PedServ) +
+           (DESCARTE_GRAVADO ? QStringLiteral(" - O DESCARTE DESTA RETIRADA, GRAVADO NO PEDIDO DE PEÇAS DA ORDEM DE "
+                                              "SERVIÇO, CONTINUA GRAVADO")
+                             : QString());
 }
 
 std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino, const Valor& DOCUMENTO,

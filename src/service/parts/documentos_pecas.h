@@ -71,11 +71,19 @@ void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS);
 // which nothing was taken (a write-off writes straight into the order's parts sale).
 bool RETIRADA_SEM_PECAS(long long PedServ);
 // What the bench's close says of a withdrawal with no part in it (a write-off is written straight
-// into the order's parts sale): no sale written, the temporary order ended.
-QString MSG_RETIRADA_SEM_PECAS(long long PedServ);
-// What the bench's abort warns of such a withdrawal: the temporary order ends, and a write-off
-// already written stays written.
-QString MSG_ABORTAR_SEM_PECAS(long long PedServ);
+// into the order's parts sale): no sale written, the temporary order ended; and, only when the
+// withdrawal wrote a part off (DESCARTE_GRAVADO), that the write-off was already written.
+QString MSG_RETIRADA_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO);
+// What the bench's abort warns of such a withdrawal: the temporary order ends; and, only when the
+// withdrawal wrote a part off, that the write-off stays written.
+QString MSG_ABORTAR_SEM_PECAS(long long PedServ, bool DESCARTE_GRAVADO);
+// The bench's help line while a withdrawal is open (action word "RETIRAR"), naming by their
+// captions the buttons it shows: the picks (Estoque, STP), the write-off (DESCARTE), the close
+// once a part was taken (Encerrar Pedido), and always ABORTAR.
+struct BotoesRetirada {
+    bool estoque = false, stp = false, descarte = false, encerrar = false;
+};
+QString AJUDA_RETIRADA(const BotoesRetirada& botoes);
 QString MSG_RETIRADA_ENCERRADA(long long PedServ, const QString& NR_OS);
 QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS);
 

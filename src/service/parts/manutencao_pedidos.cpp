@@ -18,6 +18,7 @@
 #include "services/numeracao.h"
 #include "services/pedidos_venda.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <initializer_list>
@@ -182,6 +183,31 @@ std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::op
         pedidos.push_back(p);
     }
     return pedidos;
+}
+
+QString MSG_AUMENTO_SEM_SALDO(const Decimal& QTDE, const Decimal& AUMENTO, const Decimal& SALDO)
+{
+    return QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> %1 "
+                          "PEDE MAIS %2 PCS E O SALDO DISPONIVEL E >> %3 ,POR FAVOR SOLICITE A QTDE CORRETA !!!!")
+        .arg(plataforma::texto::textoNumero(QTDE), plataforma::texto::textoNumero(AUMENTO),
+             plataforma::texto::textoNumero(SALDO < Decimal() ? Decimal() : SALDO));
+}
+
+bool ITENS_ALTERADOS(const std::vector<ItemPedidoServico>& antes, const std::vector<ItemPedidoServico>& depois)
+{
+    const auto igual = [](const ItemPedidoServico& a, const ItemPedidoServico& b) {
+        return a.ITEM == b.ITEM && a.CODPROD == b.CODPROD && a.QUANTIDADE == b.QUANTIDADE && a.STATUS == b.STATUS;
+    };
+    return !std::equal(antes.begin(), antes.end(), depois.begin(), depois.end(), igual);
+}
+
+QString MSG_MANUTENCAO_ENCERRADA(long long NUMERO, bool alterado)
+{
+    return (alterado ? QStringLiteral("MANUTENÇÃO DO PEDIDO NR >> %1 ENCERRADA - AS ALTERAÇÕES JA ESTAVAM GRAVADAS E O "
+                                      "PEDIDO CONTINUA EM ABERTO")
+                     : QStringLiteral("MANUTENÇÃO DO PEDIDO NR >> %1 ENCERRADA - NENHUMA ALTERAÇÃO FOI GRAVADA E O "
+                                      "PEDIDO CONTINUA EM ABERTO"))
+        .arg(NUMERO);
 }
 
 std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
@@ -363,8 +389,8 @@ QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO
             const Decimal saldo = services::SALDO_LIVRE_TRAVADO(CODPROD);
             if (diferenca > saldo) {
                 unidade.commit();  // nothing was written
-                // the quantity typed, as the change check names it
-                return services::MSG_SALDO_INSUFICIENTE(QTDE, saldo);
+                // the quantity typed, the rise and the balance, as the change check names them
+                return MSG_AUMENTO_SEM_SALDO(QTDE, diferenca, saldo);
             }
         }
         // of a service order's sale or a parts request, the live item only: one given back (121) or

@@ -90,6 +90,16 @@ struct ItemPedidoServico {
 // The items of the order by ITEM: CODIGO is C_PECA, else the product's CODIGO; NOME the product's
 // name; STATUS the item's status text.
 std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
+// The refusal of an item's rise that the free balance does not cover, with its three figures: the
+// quantity typed, the pieces it adds to the item, and the free balance (below 0 told as 0). The
+// check of the change and its writer under the counter's lock say it alike.
+QString MSG_AUMENTO_SEM_SALDO(const plataforma::Decimal& QTDE, const plataforma::Decimal& AUMENTO,
+                              const plataforma::Decimal& SALDO);
+// Whether the items differ between two readings of an order (an item added, taken out, or of
+// another part, quantity or status): what a maintenance changed between them.
+bool ITENS_ALTERADOS(const std::vector<ItemPedidoServico>& antes, const std::vector<ItemPedidoServico>& depois);
+// What the close of a maintenance says, by whether it changed the order's items.
+QString MSG_MANUTENCAO_ENCERRADA(long long NUMERO, bool alterado);
 // An item as the item grid's line shows it: item, order, code, the part's name, quantity, the unit
 // value and total in the money mask ("0" and "0" for a kind without values) and the status.
 struct LinhaItemPedido {

@@ -8,6 +8,7 @@
 #include "documentos_pecas.h"
 #include "service/comum/valores_gravacao.h"
 
+#include "services/colunas_equipamento.h"
 #include "services/estoque.h"
 #include "services/estoque_central.h"
 #include "services/grades.h"
@@ -88,7 +89,7 @@ std::optional<OsSaida> DADOS_OS_SAIDA(long long NR_OS)
             "A.DT_EM, A.HR_EM, A1.NRFE, B.SIT_OS, B.S_PROD, B.CF_TEC, B1.SITUACAO AS SITPROD, B2.SITUACAO AS SITOS, "
             "C.IDtRS, C.CRS, C.CMZ, NF.NR_DF, NF.DT_DF, C1.RAZAO_SOCIAL, C1A.IBM, C1B.ZUZIV, RT.PN_DIVERGE, "
             "D.NOME_CCSP, "
-            "D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, F.NOME_SETOR, G.CTRLEPF, G.NR_CTRLEPF, K.EQP, "
+            "D1.CS, D1.NOME_SERVICO, P.CODIGO, P.NOME_PRODUTO, P.cSetor, F.NOME_SETOR, G.CTRLEPF, G.NR_CTRLEPF, ") + services::SQL_EQUIPAMENTO_MOSTRADO(QStringLiteral("K.EQP")) + QStringLiteral(" AS EQP, "
             "J.PN_CLIENTE, L.PARTN, U.NOME AS USUARIO_OS "
             "FROM OS A "
             "LEFT JOIN os_fichaentrada A1 ON A1.NR_OS = A.NR_OS "

@@ -2,6 +2,8 @@
 
 #include "service/codigos.h"
 
+#include "processos_sem_passos.h"
+
 #include "services/consultas_gerais.h"
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -169,7 +171,14 @@ void KORVANTE_FRMCHAMADO::MOSTRAR_OBJETOS()
 void KORVANTE_FRMCHAMADO::CMBSEL_Click()
 {
     trap("K-0031-00009", "CMBSEL_Click", [this] {
-        if (guardarProcessoEscolhido()) INICIAR_TELA();
+        const QString escolhido = CMBSEL->text();
+        if (!guardarProcessoEscolhido()) return;
+        INICIAR_TELA();
+        // no process of the hub has a step here: the help says so, and where the user goes on
+        LBLAJUDA->setText(AJUDA_PROCESSO_SEM_PASSOS(
+            escolhido, plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CHAMADO_TECNICO
+                           ? LancadorSemPassos::CHAMADO
+                           : LancadorSemPassos::DETALHE_CHAMADO));
     });
 }
 

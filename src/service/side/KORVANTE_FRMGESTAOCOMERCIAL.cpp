@@ -2,6 +2,8 @@
 
 #include "service/codigos.h"
 
+#include "processos_sem_passos.h"
+
 #include "platform/geometria.h"
 #include "platform/globais.h"
 
@@ -48,7 +50,7 @@ KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL()
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     BtSair->Click = [this] { BTSAIR_Click(); };
-    // "AJUDA" has nothing behind it
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
 }
 
 void KORVANTE_FRMGESTAOCOMERCIAL::Form_Load()
@@ -121,8 +123,18 @@ void KORVANTE_FRMGESTAOCOMERCIAL::MOSTRAR_OBJETOS()
 void KORVANTE_FRMGESTAOCOMERCIAL::CMBSEL_Click()
 {
     trap("K-0316-00011", "CMBSEL_Click", [this] {
-        if (guardarProcessoEscolhido()) INICIAR_TELA();
+        const QString escolhido = CMBSEL->text();
+        if (!guardarProcessoEscolhido()) return;
+        INICIAR_TELA();
+        // no process of the screen has a step here: the help says so, and where the user goes on
+        LBLAJUDA->setText(AJUDA_PROCESSO_SEM_PASSOS(escolhido, LancadorSemPassos::GESTAO_COMERCIAL));
     });
+}
+
+void KORVANTE_FRMGESTAOCOMERCIAL::BTAJUDA_Click()
+{
+    // the help dialog, as every side screen's AJUDA opens it
+    trap("K-0316-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
 }
 
 void KORVANTE_FRMGESTAOCOMERCIAL::BTSAIR_Click()

@@ -24,6 +24,7 @@ public:
     void MOSTRAR_OBJETOS() override;
     void CMBSEL_Click();
     void BTSAIR_Click();
+    void BTAJUDA_Click();
 
     plataforma::ui::Botao *BtImp, *BTAJUDA, *BtSair, *BtConfirmar, *BtSalvar, *BTCancelar, *BtAlterar, *btconcluir;
     plataforma::ui::Abas* TABGERAL;

@@ -184,12 +184,13 @@ void KORVANTE_FRMSERVICO_INTERNO::MOSTRAR_OBJETOS()
             }
             grade();
         } else if (acao == QLatin1String("ESTATISTICA")) {
+            // no statistic is computed here: its filters are shown greyed, taking nothing, and the
+            // help says so with the way back (the list is hidden now)
             FRAPESQUISA->show();
+            FRAPESQUISA->setEnabled(false);
             FRAINFORMACAO->show();
             const QString estatistica = CMBOPCAO->text();
-            // the list is hidden now: the help names the statistic chosen and the way back
-            LBLAJUDA->setText(QStringLiteral("ESTATISTICA %1 - TECLE Cancelar PARA ESCOLHER OUTRA ESTATISTICA")
-                                  .arg(estatistica));
+            LBLAJUDA->setText(MSG_ESTATISTICA_NAO_CALCULADA(estatistica));
             // the information frame shows the text of this statistic, and nothing for one that
             // has none: a text left from a statistic chosen before would describe another one
             LBLMSGINFO->clear();

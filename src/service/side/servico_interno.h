@@ -21,6 +21,15 @@ inline QString MSG_SEM_ESTATISTICA(const QString& PROCESSO)
         .arg(PROCESSO);
 }
 
+// What the help line says once a statistic is chosen: this program computes none (its filters
+// are shown greyed, taking nothing), and Cancelar leads back; short enough for the line's two
+// rows with the longest statistic's name.
+inline QString MSG_ESTATISTICA_NAO_CALCULADA(const QString& ESTATISTICA)
+{
+    return QStringLiteral("A ESTATISTICA %1 NÃO É CALCULADA NESTE PROGRAMA - TECLE Cancelar PARA ESCOLHER OUTRA")
+        .arg(ESTATISTICA);
+}
+
 // The month values from a year field and a month field: an empty year takes today's
 // (G_DATA_HOJE) and is written back into ANO; an empty month takes today's and writes its
 // name into MES; a month name sets its number; any other text leaves G_MES and G_MES_EXTENSO as

@@ -202,8 +202,10 @@ void KORVANTE_FRMSTECNICO::criarAbaOrdem(QWidget* pagina)
     LBLSERIAL_CLIENTE = valor("LBLSERIAL_CLIENTE", "SERIAL CLIENTE", 9740, 240, 1660, f);
     LBLPARTN = valor("LBLPARTN", "PARTN", 120, 840, 1500, f);
     LBLPN_CLIENTE = valor("LBLPN_CLIENTE", "PN CLIENTE", 1740, 840, 2000, f);
-    LBLNOMEPRODUTO = valor("LBLNOMEPRODUTO", "PRODUTO", 3860, 840, 4400, f);
-    LBLTIPOEQUIPA = valor("LBLTIPOEQUIPA", "EQUIPAMENTO", 8380, 840, 1200, f);
+    // the equipment type shows its code and its name ("7-PLACA ELETRONICA"): it takes room of the
+    // product's name
+    LBLNOMEPRODUTO = valor("LBLNOMEPRODUTO", "PRODUTO", 3860, 840, 3400, f);
+    LBLTIPOEQUIPA = valor("LBLTIPOEQUIPA", "EQUIPAMENTO", 7380, 840, 2200, f);
     // the caption's name is the search panel's sector caption: this one goes by another
     criar<Rotulo>(QStringLiteral("LBLMSETOR_OS"), 9700, 840, 1700, 240, f)->setText(QStringLiteral("SETOR"));
     LBLSETOR = valor("LBLSETOR", "", 9700, 840, 1700, f);

@@ -12,6 +12,7 @@
 #include "platform/regras.h"
 #include "platform/regras_status.h"
 #include "platform/sonda.h"
+#include "services/colunas_equipamento.h"
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
@@ -74,9 +75,10 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
                 "(SELECT X.NOME_STS FROM osztr_sts X WHERE X.STS = G.STS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS "
                 "NOME_STS, "
                 "(SELECT X.NOME_CTR FROM osztr_solucaotecnica X WHERE X.CTR = G.CTR "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_CTR, "
-                "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
+                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS NOME_CTR, ") +
+            services::SQL_EQUIPAMENTO_DO_PRODUTO(QStringLiteral("A.CODPROD")) +
+            QStringLiteral(
+                " AS EQP, "
                 "J.PN_CLIENTE, PN.PARTN, V.OSVDA, K.PN_DIVERGE, "
                 "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS "
                 "USUARIO_OS, "

@@ -9,6 +9,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "services/colunas_equipamento.h"
 #include "services/meridano.h"
 #include "services/relatorio.h"
 
@@ -89,9 +90,9 @@ std::optional<OsLaudo> CARREGAR_OS_LAUDO(long long NR_OS)
             " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS RAZAO_SOCIAL, "
             "(SELECT X.IBM FROM sis_rs_cliente_especifico_ibm X WHERE X.CRS = F.CRS LIMIT 1) AS IBM, ") +
             colunas::CONTA_E_PRODUTO +
+            services::SQL_EQUIPAMENTO_DO_PRODUTO(QStringLiteral("A.CODPROD")) +
             QStringLiteral(
-                "(SELECT X.EQP FROM sis_produto_servico X WHERE X.CODPROD = A.CODPROD "
-                " ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS EQP, "
+                " AS EQP, "
                 "J.PN_CLIENTE, PN.PARTN, "
                 "(SELECT X.NOME FROM sis_srs_usuario X WHERE X.CUS = A.CUS ORDER BY X.SIT_REG <=> 'E' DESC LIMIT 1) AS "
                 "USUARIO_OS, "
