@@ -41,6 +41,11 @@ INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA, DT_VCT
   vPAG, vTroco, SIT_REG) VALUES
   (87221, 87220, 1, '8721-1', '2027-01-15', 1, 625, '1401', '42', 625, 0, 'E'),
   (87222, 87220, 2, '8721-2', '2027-02-15', 1, 625, '1401', '42', NULL, NULL, 'E');
+-- the NF-e payment codes of the receivable's operation and form, which the documents' payment
+-- grids show under "MEIO DE PAGAMENTO" and "FORMA DO PAGAMENTO": a bank slip (15), paid in
+-- instalments (1)
+UPDATE finztr_opfi SET tPag = '15' WHERE Opfi = 42 AND tPag IS NULL;
+UPDATE finztr_opfi_forma SET indPag = '1' WHERE fOPFI = 1401 AND indPag IS NULL;
 
 -- the supplier's invoice, its payable and the repair it pays
 INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, nLDesp, RPS_terc, cNopServ, CF_EM,

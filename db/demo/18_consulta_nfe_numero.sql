@@ -15,13 +15,15 @@ INSERT INTO derec_rmx_reldados (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, OS_ADEC
   (87410, 1, 1, 5501, 'PN-NB100', 5101, NULL, 'LIBERADO'), (87410, 2, 1, 5501, 'PN-NB100', 5102, 5102, 'LIBERADO'),
   (87410, 3, 1, 5503, 'PN-NB300', 5103, NULL, 'LIBERADO');
 -- the note's items as the NF-e carries them (its "Produto(s) › RelNota" grid): code, description,
--- classification, CFOP, taxable unit and the ICMS of the operation
-INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, cPROD, xProd, NCM, CFOP, orig, uCOM, qCom, vUnCom,
-  vProd, uTRIB, qTrib, vUnTrib, vNF, IDcstICMS, vBC_ICMS, pICMS, vICMS, SIT_REG) VALUES
-  (87101, '1', 5501, 'NB-100', 'NOTEBOOK X', '84713012', '5916', '0', 'UN', 2, 400, 800, 'UN', 2, 400, 800, '1', 800,
-   18, 144, 'E'),
-  (87101, '2', 5503, 'NB-300', 'NOTEBOOK Z', '84713012', '5916', '0', 'UN', 1, 450, 450, 'UN', 1, 450, 450, '1', 450,
-   18, 81, 'E');
+-- the customer's part number the protocol's items were billed under (the product register's first
+-- part numbers are PN-100 and PN-300), classification, CFOP, taxable unit and the ICMS of the
+-- operation
+INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, cPROD, xProd, PN_CLIENTE, NCM, CFOP, orig, uCOM, qCom,
+  vUnCom, vProd, uTRIB, qTrib, vUnTrib, vNF, IDcstICMS, vBC_ICMS, pICMS, vICMS, SIT_REG) VALUES
+  (87101, '1', 5501, 'NB-100', 'NOTEBOOK X', 'PN-NB100', '84713012', '5916', '0', 'UN', 2, 400, 800, 'UN', 2, 400, 800,
+   '1', 800, 18, 144, 'E'),
+  (87101, '2', 5503, 'NB-300', 'NOTEBOOK Z', 'PN-NB300', '84713012', '5916', '0', 'UN', 1, 450, 450, 'UN', 1, 450, 450,
+   '1', 450, 18, 81, 'E');
 INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, CRS, IDtRS, vRECEITA, SIT_REG) VALUES
   (87430, 87101, 87110, 1, 1250, 'E');
 INSERT INTO fin_receita_relcredito (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA)

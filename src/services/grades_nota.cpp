@@ -269,15 +269,14 @@ std::vector<ItemNotaRmx> LER_ITENS_NOTA_RMX(long long NR_FISCAL)
 {
     plataforma::db::Recordset rs = services::consultarMeridano(
         QStringLiteral(
-            "select A.IDpRnf, A.NR_FISCAL, A.ITEM, A.OP_CTRL, A.infAdProd, A.CODPROD, A.cProd, "
+            // the customer part number is the item's own, the one it was billed under: a product
+            // several customers send has a part number for each of them
+            "select A.IDpRnf, A.NR_FISCAL, A.ITEM, A.OP_CTRL, A.infAdProd, A.CODPROD, A.PN_CLIENTE, A.cProd, "
             "A.xProd, A.cEAN, A.cEANTrib, A.NCM, A.EXTIPI, A.NVE, A.CEST, A.indEscala, A.CNPJFab, A.cBenef, "
             "A.GENERO, A.IdTITEN, A.Rastro, A.CFOP, A.uCOM, A.qCom, A.vUnCom, A.vProd, A.vNF, A.uTRIB, A.qTrib, "
             "A.vUnTrib, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS, A.vIPI, A.vIST, A.INDTOT, A.XPED, A.NitemPed, "
             "A.orig, P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, "
-            "P2.Titem, "
-            // the customer part number of the item's product, one to an item: its first live one
-            "(SELECT P1.PN_CLIENTE FROM SIS_PRODUTO_PNCLIENTE AS P1 WHERE P1.CODPROD = A.CODPROD "
-            "AND P1.SIT_REG = 'E' ORDER BY P1.cPNCLIENTE LIMIT 1) AS PN_CLIENTE "
+            "P2.Titem "
             "from FISCAL_ARQLF_RELNOTA AS A "
             "left join SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
             "left join fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN "

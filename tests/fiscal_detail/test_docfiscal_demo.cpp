@@ -463,7 +463,8 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
 // The own outgoing NF-e 8711 of the demo shows its items on "Produto(s)": the note's item grid
 // (RelNota) with the item's own code, description, classification, values with a decimal point,
 // CFOP and ICMS; the shipment note's grid (ArqPedido) with the product register's code and name,
-// the Brazilian amounts and the quantity total; the dispatch grid of its shipment protocol 87410.
+// the customer part number each item was billed under (not the register's first, PN-100), the
+// Brazilian amounts and the quantity total; the dispatch grid of its shipment protocol 87410.
 TEST_F(DocFiscalDemo, TheDemoOutgoingNfeShowsItsItemsInEachItemGrid)
 {
     struct Celula {
@@ -478,6 +479,7 @@ TEST_F(DocFiscalDemo, TheDemoOutgoingNfeShowsItsItemsInEachItemGrid)
         {"GRIDRELNOTA", 1, 35, "5916"},     {"GRIDRELNOTA", 1, 38, "00"},        {"GRIDRELNOTA", 1, 42, "800.00"},
         {"GRIDRELNOTA", 1, 43, "18.00"},    {"GRIDRELNOTA", 1, 44, "144.00"},    {"GRIDRELNOTA", 2, 3, "NOTEBOOK Z"},
         {"GRIDRELNOTA", 2, 44, "81.00"},    {"GRIDPEDIDO", 1, 2, "NB-100"},      {"GRIDPEDIDO", 1, 3, "NOTEBOOK X"},
+        {"GRIDPEDIDO", 1, 4, "PN-NB100"},   {"GRIDPEDIDO", 2, 4, "PN-NB300"},    {"GRIDRELNOTA", 1, 4, "PN-NB100"},
         {"GRIDPEDIDO", 1, 9, "84713012"},   {"GRIDPEDIDO", 1, 11, "800,00"},     {"GRIDPEDIDO", 2, 10, "450,0000"},
         {"GRIDPEDIDO", 2, 35, "5916"},      {"GRIDRELDADOS", 3, 2, "NB-300"},    {"GRIDRELDADOS", 3, 7, "5103"},
     };

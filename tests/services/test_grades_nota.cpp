@@ -119,9 +119,10 @@ TEST_F(GradesNota, ShipmentNoteItemsAndTheirExactQuantityTotal)
                     {2, 5, "1,5"},
                     {1, 2, "PN-G120"},
                     {1, 3, "PLACA G120"},
-                    // the product's first live customer part number, not the item's own
-                    {1, 4, "PN-G120-A"},
-                    {2, 4, "PN-G120-A"},
+                    // each item's own customer part number, the one it was billed under, not the
+                    // product's first (PN-G120-A)
+                    {1, 4, "PN-ITEM"},
+                    {2, 4, "PN-G120-B"},
                     {1, 10, "0,0000"},
                     {2, 10, "1.234,5000"},
                     {2, 11, "1.851,75"},

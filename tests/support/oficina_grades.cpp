@@ -70,7 +70,7 @@ void carregarGrades()
     executar(
         "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, PN_CLIENTE, cEan, cEanTrib, qCom, uCOM, vUnCom, "
         "vProd, vFrete, SPS, SIT_REG) VALUES "
-        "(5102, '2', '120', 'PN-ITEM', '', 'TRIB-2', 1.5, 'UN', 1234.5, 1851.75, NULL, 600, 'E'), "
+        "(5102, '2', '120', 'PN-G120-B', '', 'TRIB-2', 1.5, 'UN', 1234.5, 1851.75, NULL, 600, 'E'), "
         "(5102, '1', '120', 'PN-ITEM', NULL, 'TRIB-1', 2.5, 'UN', 0, 0, 0, 600, 'E')");
 
     // shipment protocol 3101, linked to both notes
