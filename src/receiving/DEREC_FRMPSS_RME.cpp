@@ -170,11 +170,11 @@ void DEREC_FRMPSS_RME::criarAbas()
 
     // 2: where the material comes from, passes through and goes to
     tabela<Moldura>(TABGERAL->pagina(2), {{&FRADEPTO_SETOR, "FRADEPTO_SETOR", 60, 60, L, A, "DEPARTAMENTO / SETOR"}});
-    tabela<Rotulo>(FRADEPTO_SETOR, {{nullptr, "LBLMEMISSOR", 120, 360, 1800, 285, "EMISSOR .:"},
+    tabela<Rotulo>(FRADEPTO_SETOR, {{nullptr, "LBLMEMISSOR", 120, 360, 1800, 285, "EMISSOR"},
                                     {&LBLEMISSOR_DEPTO_SETOR, "LBLEMISSOR_DEPTO_SETOR", 1980, 360, 9300, 285},
-                                    {nullptr, "LBLMPASSAGEM", 120, 780, 1800, 285, "PASSAGEM .:"},
+                                    {nullptr, "LBLMPASSAGEM", 120, 780, 1800, 285, "PASSAGEM"},
                                     {&LBLPASSAGEM_DEPTO_SETOR, "LBLPASSAGEM_DEPTO_SETOR", 1980, 780, 9300, 285},
-                                    {nullptr, "LBLMDESTINATARIO", 120, 1200, 1800, 285, "DESTINO .:"},
+                                    {nullptr, "LBLMDESTINATARIO", 120, 1200, 1800, 285, "DESTINO"},
                                     {&LBLDESTINO_DEPTO_SETOR, "LBLDESTINO_DEPTO_SETOR", 1980, 1200, 9300, 285}});
 
     // 3: the items
@@ -184,6 +184,8 @@ void DEREC_FRMPSS_RME::criarAbas()
                                  {&LBLITEMS, "LBLITEMS", 1780, 5820, 1200, 285},
                                  {nullptr, "LBLMQTDEITEMS", 3100, 5820, 1500, 285, "QTDE ITEMS"},
                                  {&LBLQTDEITEMS, "LBLQTDEITEMS", 4660, 5820, 1200, 285}});
+    for (Rotulo* r : {LBLITEMS, LBLQTDEITEMS})
+        r->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
 
     // 4: refusal, and the receipt of a refused transfer
     tabela<Moldura>(TABGERAL->pagina(4), {{&FRARECUSA, "FRARECUSA", 60, 60, L, A, "RECUSA"}});
@@ -227,7 +229,8 @@ void DEREC_FRMPSS_RME::criarAbas()
     tabela<Moldura>(TABGERAL->pagina(7), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"},
                                           {&FRAESTORNAR, "FRAESTORNAR", 60, 60, L, 1800, "ESTORNAR"}});
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5340}});
-    tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5760, 6000, 285}});
+    tabela<Rotulo>(FRARESULTADO,
+                   {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5760, 6000, 285, "FORAM SELECIONADOS ITEMS"}});
     tabela<Botao>(FRARESULTADO, {{&BTMARCAR, "BTMARCAR", 9480, 5700, 1800, 400, "MARCAR TODOS"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 360, 5000, 315}});
     tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1320, 5000, 285, services::CIENCIA_ESTORNO}});

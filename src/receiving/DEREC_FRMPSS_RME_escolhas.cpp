@@ -277,11 +277,11 @@ void DEREC_FRMPSS_RME::BTMARCAR_Click()
 {
     trap("D-0141-00081", "BTMARCAR_Click", [this] {
         Grade& g = *GRIDDADOS;
-        BTCONFIRMAR->hide();
         const bool marcar = BTMARCAR->text() == MARCAR_TODOS;
-        // every unmarked row marked (or every marked one unmarked)
-        const bool algumMarcado = services::grade::marcarTodas(g, services::coluna_material::MARCA, SIM, marcar);
-        if (algumMarcado) BTCONFIRMAR->show();
+        // every unmarked row marked (or every marked one unmarked); the confirmation is offered
+        // while a row is marked, also when every row was marked by hand before
+        services::grade::marcarTodas(g, services::coluna_material::MARCA, SIM, marcar);
+        BTCONFIRMAR->setVisible(!services::grade::linhasMarcadas(g, services::coluna_material::MARCA, SIM).empty());
         if (marcar) BTMARCAR->setText(DESMARCAR_TODOS);
         else if (BTMARCAR->text() == DESMARCAR_TODOS) BTMARCAR->setText(MARCAR_TODOS);
         contarMarcados();

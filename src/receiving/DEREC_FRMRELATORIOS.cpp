@@ -66,6 +66,9 @@ void DEREC_FRMRELATORIOS::CARREGAR_COMBO()
             return;
         }
         if (!eh(LBLPROCESSO, "RELATORIO")) return;
+        // a report starts with no party chosen: the party list comes back empty, and a party kept
+        // from the report before would name the printout of a list it no longer narrows
+        for (Rotulo* r : {LBLCRS, LBLCMZ, LBLTIPOCST_RS, paineis.LBLRAZAOSOCIAL}) r->clear();
         paineis.oferecerTipos({"CLIENTE", "EMPRESA"}, "CLIENTE");
         services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
                                               QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"), QStringLiteral("7"));
@@ -160,10 +163,8 @@ void DEREC_FRMRELATORIOS::MOSTRAR_OBJETOS()
             TABGERAL->setTabVisible(0, true);
             FRAPESQUISA_FISCAL->show();
             FRAPESQUISA_FISCAL->setEnabled(true);
-            // a chosen party stays shown as chosen
-            (LBLCRS->text().isEmpty() ? paineis.FRARAZAOSOCIAL : paineis.FRAMOSTRARRS)->show();
-            for (QWidget* m : {static_cast<QWidget*>(FRANOTAENTRADA), static_cast<QWidget*>(paineis.FRADATAS),
-                               static_cast<QWidget*>(FRARELATORIO)})
+            for (QWidget* m : {static_cast<QWidget*>(paineis.FRARAZAOSOCIAL), static_cast<QWidget*>(FRANOTAENTRADA),
+                               static_cast<QWidget*>(paineis.FRADATAS), static_cast<QWidget*>(FRARELATORIO)})
                 m->show();
             OPTANALITICO_Click();
             TABGERAL->setTabVisible(1, true);

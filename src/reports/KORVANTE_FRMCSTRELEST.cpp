@@ -101,7 +101,11 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_COMBO()
             return;
         }
         if (!eh(LBLPROCESSO, "CONSULTAR") && !eh(LBLPROCESSO, "RELATORIO")) return;
+        // a party kept from before stays chosen: the search reads its chosen name, which the
+        // list's reload would empty while the party is shown chosen
+        const QString razao = paineis.CMBRAZAOSOCIAL->text();
         paineis.oferecerTipos({"CLIENTE", "EMPRESA"}, "CLIENTE");
+        if (!LBLCRS->text().isEmpty()) paineis.CMBRAZAOSOCIAL->setTextValue(razao);
         services::CARREGAR_COMBO_TABELA(*CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"),
                                         QStringLiteral("MODELO_FISCAL"));
         CMBMODELOFISCAL->setTextValue(QString::fromUtf8("Nota Fiscal Eletrônica-Nfe"));

@@ -654,7 +654,7 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
     escolherAba(t, "TABGERAL", 2);
     clicar(t, "BTAPAGADOR");
     for (QLabel* r : {t.painel.LBLCODPROD, t.painel.LBLCODIGO, t.painel.LBLPNCLIENTE, t.painel.LBLPRODUTO})
-        EXPECT_EQ(r->text(), "") << r->objectName().toStdString();
+        EXPECT_EQ(r->text(), QString()) << r->objectName().toStdString();
     EXPECT_EQ(t.painel.TXTPNCLIENTE->text(), "");
     EXPECT_EQ(t.painel.TXTCODPECA->text(), "");
     EXPECT_TRUE(t.visivel("FRAPRODUTO"));
@@ -941,3 +941,23 @@ TEST_F(TelaRelatoriosDerec, AFailingFiscalListIsReportedUnderTheNameTheErrorLogK
 }
 
 }  // namespace
+
+// Another report starts with no party chosen: the party list is reloaded empty, and a party
+// kept from the report before would head its printout while its search lists every party's items.
+TEST_F(TelaRelatoriosDerec, AnotherReportStartsWithNoPartyChosen)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7181", "7182", "7183"}));
+
+    escolherTexto(t, "CMBOPCAO", REPARO);
+    escolherTexto(t, "CMBOPCAO", ENTRADA);
+    EXPECT_TRUE(t.visivel("FRARAZAOSOCIAL"));
+    EXPECT_FALSE(t.visivel("FRAMOSTRARRS"));
+    for (const QLabel* r : {t.LBLCRS, t.LBLCMZ, t.LBLTIPOCST_RS, t.paineis.LBLRAZAOSOCIAL})
+        EXPECT_EQ(r->text(), QString()) << r->objectName().toStdString();
+    t.ATUALIZAR_PESQUISA();
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7181", "7182", "7183", "7186", "7187"}));
+}

@@ -190,6 +190,12 @@ TEST_F(TelaRme, ATypedNumberShowsTheTransferLockedWithItsStepsAndItems)
     EXPECT_EQ(t.LBLEMISSOR_DEPTO_SETOR->text(), QStringLiteral("Depto .: 15-CTRL PRODUÇÃO Setor .:6-RSTR"));
     EXPECT_EQ(t.LBLPASSAGEM_DEPTO_SETOR->text(), QStringLiteral("NÃO TEM"));
     EXPECT_EQ(t.LBLDESTINO_DEPTO_SETOR->text(), "Depto .: 4-LABORATORIO INTERNO ");
+    // the route's captions, and what the item counts tell
+    for (auto [rotulo, legenda] :
+         {std::pair{"LBLMEMISSOR", "EMISSOR"}, {"LBLMPASSAGEM", "PASSAGEM"}, {"LBLMDESTINATARIO", "DESTINO"}})
+        EXPECT_EQ(t.legenda(rotulo), legenda);
+    for (const QLabel* contagem : {t.LBLITEMS, t.LBLQTDEITEMS})
+        EXPECT_EQ(contagem->toolTip(), QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
     EXPECT_EQ(itens(*t.CMBPOSICAO_LDP), (QStringList{"LIBERADO", QStringLiteral("NÃO CONFORME")}));
     EXPECT_EQ(t.GRIDRELDADOS->Cols(), 19);
     EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, 18), "SPS");

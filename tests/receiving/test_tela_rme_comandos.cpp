@@ -102,6 +102,10 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
     EXPECT_FALSE(t.visivel("BTCONFIRMAR"));
     clicarGrade(t, "GRIDDADOS", 2, 3);
     clicarGrade(t, "GRIDDADOS", 1, 3);
+    // every row marked by hand: "MARCAR TODOS" leaves them marked and the confirmation offered
+    clicar(t, "BTMARCAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"SIM", "SIM"}));
+    EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
 
     clicar(t, "BTCONFIRMAR");
     EXPECT_EQ(t.LBLPROCESSO->text(), "ENVIAR");

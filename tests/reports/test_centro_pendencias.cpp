@@ -590,3 +590,17 @@ TEST_F(CentroPendencias, AFailingListIsReportedUnderTheNameTheErrorLogKnows)
 }
 
 }  // namespace
+
+// A party kept from before (the process chosen again) stays chosen and narrows the search it is
+// shown beside: the list's reload emptied the name the search reads, and every party was listed.
+TEST_F(CentroPendencias, APartyKeptFromBeforeStillNarrowsTheSearch)
+{
+    KORVANTE_FRMCSTRELEST& t = abrir("CONSULTAR SERVICO", "CONSULTAR SERVIÇO");
+    cliente(t);
+    clicar(t, "BTPESQUISAR");
+    const QStringList doCliente = coluna(*t.GRIDDADOS, 1);
+    escolherTexto(t, "CMBSEL", QStringLiteral("CONSULTAR SERVIÇO"));
+    EXPECT_TRUE(t.visivel("FRAMOSTRARRS"));
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), doCliente);
+}

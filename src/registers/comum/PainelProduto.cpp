@@ -13,6 +13,12 @@ namespace {
 // (sis_produto_pncliente.PN_CLIENTE) hold.
 constexpr int COLUNA_PRODUTO = 255;
 
+// The heading over the chosen product's code, customer part number and name, and how much of it
+// heads the code and the part number alone.
+constexpr const char* TITULOS_SELECIONADO =
+    "     CODIGO              PN CLIENTE                                              NOME DO PRODUTO";
+constexpr qsizetype TITULOS_CODIGO_PN = 35;
+
 // The font of a product name and of a customer part number by their length (none: unchanged).
 double tamanhoNome(qsizetype n)
 {
@@ -137,10 +143,15 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
         LBLPRODUTO = controle<Rotulo>("LBLPRODUTO", 120, 2120, largura - 240, 990, FRAPRODUTO_SELECIONADO);
         LBLPRODUTO->setWordWrap(true);
     } else {
-        Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - (largo ? 1200 : 240), 285,
+        // The heading of the three values is one caption whose blanks put each word over its
+        // value in the wide arrangement (the part number from about 1660 twips, the name from
+        // about 4740). The narrow one has no room for it on one line (about 6300 twips at the
+        // forms' font): the code and the part number keep its first part, and the name, which
+        // stands under them there, its own caption.
+        Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - (largo ? 1200 : 1240), 285,
                                            FRAPRODUTO_SELECIONADO);
-        // every variant shows the name beside (or under) the code and the customer part number
-        titulos->setText("CODIGO                    PN CLIENTE                    NOME DO PRODUTO");
+        titulos->setText(largo ? QString::fromLatin1(TITULOS_SELECIONADO)
+                               : QString::fromLatin1(TITULOS_SELECIONADO).left(TITULOS_CODIGO_PN));
         // wide: the eraser stands at the end of the headings' line, above the name that runs to
         // the frame's end; narrow: beside the part number, the name under them
         BTAPAGADOR = largo ? controle<Botao>("BTAPAGADOR", largura - 1000, 200, 800, 360, FRAPRODUTO_SELECIONADO)
@@ -148,11 +159,15 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
         LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
         // wide: the six-digit code a little narrower, so that the part number and the name beside
         // it hold the longest each type size is given for (30 characters)
-        LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, largo ? 1300 : 1500, 600, FRAPRODUTO_SELECIONADO);
+        LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, largo ? 1300 : 1500, largo ? 600 : 560,
+                                     FRAPRODUTO_SELECIONADO);
         LBLPNCLIENTE = largo ? controle<Rotulo>("LBLPNCLIENTE", 1480, 600, 3120, 600, FRAPRODUTO_SELECIONADO)
-                             : controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 600, FRAPRODUTO_SELECIONADO);
+                             : controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 560, FRAPRODUTO_SELECIONADO);
+        if (!largo)
+            controle<Rotulo>("LBLMNOME_SELECIONADO", 120, 1180, 2400, 240, FRAPRODUTO_SELECIONADO)
+                ->setText("NOME DO PRODUTO");
         LBLPRODUTO = largo ? controle<Rotulo>("LBLPRODUTO", 4700, 600, largura - 4800, 800, FRAPRODUTO_SELECIONADO)
-                           : controle<Rotulo>("LBLPRODUTO", 120, 1260, largura - 240, 760, FRAPRODUTO_SELECIONADO);
+                           : controle<Rotulo>("LBLPRODUTO", 120, 1440, largura - 240, 600, FRAPRODUTO_SELECIONADO);
     }
     BTAPAGADOR->setText("X");
 
