@@ -93,6 +93,16 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
         t.controleComo<QLineEdit>(m.caixa)->clear();
         sairDoCampo(t);
     }
+    // the line of business and the products: boxes of several lines, the typing stopped at the
+    // column's length
+    for (auto [caixa, limite] : {std::pair{"TXTRAMO", 100}, std::pair{"TXTPRODUTOS", 255}}) {
+        SCOPED_TRACE(caixa);
+        auto* linhas = qobject_cast<QPlainTextEdit*>(t.controle(caixa));
+        ASSERT_NE(linhas, nullptr);
+        redigitar(t, caixa, QString(limite + 5, QLatin1Char('A')));
+        EXPECT_EQ(linhas->toPlainText(), QString(limite, QLatin1Char('A')));
+        linhas->clear();
+    }
     margem(t, "TXTLUCROVDA", "123456");
     teclar(t, "TXTLUCROVDA", 13);
     EXPECT_EQ(t.controleComFoco(), t.controle("TXTLUCROREVDA"));
