@@ -10,6 +10,8 @@
 #include "registers/telas.h"
 #include "platform/controle_grade.h"
 
+#include <QPlainTextEdit>
+
 namespace cadastro {
 
 class Teste : public suporte::Teste {
@@ -57,7 +59,8 @@ protected:
     // Types over what a box holds.
     static void redigitar(plataforma::ui::Form& t, const QString& caixa, const QString& texto)
     {
-        t.controleComo<QLineEdit>(caixa)->clear();
+        if (auto* linhas = qobject_cast<QPlainTextEdit*>(t.controle(caixa))) linhas->clear();
+        else t.controleComo<QLineEdit>(caixa)->clear();
         suporte::digitar(t, caixa, texto);
     }
 };

@@ -196,7 +196,11 @@ TEST_F(CadastroFamiliaPn, TheRepairSheetListsStockPartNumbersAndEditsTheFamilyIn
     teclar(t, "TXTPESQUISA", 13);
     EXPECT_EQ(coluna(t, "GRIDDADOS", 0), QStringList{"4601"});
     EXPECT_TRUE(t.visivel("BtImp"));
-    clicar(t, "BtImp");  // prints nothing
+    // prints nothing, and says so
+    mensagens.esperar(plataforma::ui::MSG_NAO_DISPONIVEL, plataforma::ui::OK_SOMENTE | plataforma::ui::INFORMACAO,
+                      plataforma::ui::TITULO_NAO_DISPONIVEL);
+    clicar(t, "BtImp");
+    EXPECT_TRUE(mensagens.consumido());
     redigitar(t, "TXTPESQUISA", "NADA");
     teclar(t, "TXTPESQUISA", 13);
     EXPECT_FALSE(t.visivel("BtImp"));

@@ -55,8 +55,8 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
     sairDoCampo(t);
     EXPECT_TRUE(t.visivel("BtSalvar"));  // shown once the name box is left, even empty
 
-    // margins where they are typed: digits, a comma and points, six characters, shown with two
-    // decimals when left; a seventh key, or a text that is no margin (another shape, a sign, more
+    // margins where they are typed: digits and a comma, six characters, shown with two decimals
+    // when left; a point or a letter typed is dropped; a seventh key, or a text that is no margin (another shape, a sign, more
     // than six digits), is refused there with the field's message and stays as typed
     const QString REVENDA_INVALIDA = QStringLiteral("O VALOR INFORMADO NO CAMPO L.REVENDA % NÃO E UM NUMERO VALIDO");
     const QString VENDA_INVALIDA = QStringLiteral("O VALOR INFORMADO NO CAMPO L.VENDA % NÃO E UM NUMERO VALIDO");
@@ -71,7 +71,8 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
         {"TXTLUCROREVDA", "12,5", false, "12,50", 0},
         {"TXTLUCROVDA", "1234", false, "1.234,00", 0},
         {"TXTLUCROVDA", "1.234", false, "1.234,00", 0},
-        {"TXTLUCROVDA", "3.x5", false, "3.5", 1},
+        {"TXTLUCROVDA", "3.x5", false, "35,00", 0},
+        {"TXTLUCROREVDA", "0,5.", false, "0,50", 0},
         // twenty typed nines: the seventh and every key after it told, never cut without a word
         {"TXTLUCROREVDA", "99999999999999999999", false, "999.999,00", 14},
         {"TXTLUCROVDA", "12345678", false, "123.456,00", 2},
@@ -91,6 +92,16 @@ TEST_F(CadastroMarca, ABrandNeedsEveryFieldAPickedManufacturerAndAFreeNameAndKee
         EXPECT_EQ(t.legenda(m.caixa), m.mostrado);
         t.controleComo<QLineEdit>(m.caixa)->clear();
         sairDoCampo(t);
+    }
+    // the line of business and the products: boxes of several lines, the typing stopped at the
+    // column's length
+    for (auto [caixa, limite] : {std::pair{"TXTRAMO", 100}, std::pair{"TXTPRODUTOS", 255}}) {
+        SCOPED_TRACE(caixa);
+        auto* linhas = qobject_cast<QPlainTextEdit*>(t.controle(caixa));
+        ASSERT_NE(linhas, nullptr);
+        redigitar(t, caixa, QString(limite + 5, QLatin1Char('A')));
+        EXPECT_EQ(linhas->toPlainText(), QString(limite, QLatin1Char('A')));
+        linhas->clear();
     }
     margem(t, "TXTLUCROVDA", "123456");
     teclar(t, "TXTLUCROVDA", 13);

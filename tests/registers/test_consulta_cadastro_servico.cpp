@@ -369,10 +369,10 @@ TEST_F(ConsultaCadastroServico, ThePanelShowsTheProductFoundOrTheOneConfirmedInT
     EXPECT_EQ(t.legenda("FRAPRODUTO"), "PRODUTO");
     clicar(t, "OPTBUSCA_PNCLIENTE");
     EXPECT_EQ(t.legenda("LBLMCSTPNPRODUTO"), "PN CLIENTE");
-    // the full stop stays in a part number, the comma goes
-    digitar(t, "TXTPNCLIENTE", "PN-79,52.");
+    // the full stop stays in a part number, the comma goes; what is typed arrives in upper case
+    digitar(t, "TXTPNCLIENTE", "pn-79,52.");
     EXPECT_EQ(t.legenda("TXTPNCLIENTE"), "PN-7952.");
-    redigitar(t, "TXTPNCLIENTE", "PN-7952");
+    redigitar(t, "TXTPNCLIENTE", "pn-7952");
     teclar(t, "TXTPNCLIENTE", 13);
     EXPECT_TRUE(p.escolhido());
     EXPECT_EQ(t.legenda("LBLCODPROD"), "7952");

@@ -73,10 +73,15 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
         sobLegenda<Combo>(FRACADASTRO, "LBLMFABRICANTE", "FABRICANTE", 5600, 240, 3000, "CMBFABRICANTE", 3000);
     LBLcFABR = criar<Rotulo>("LBLcFABR", 8700, 560, 700, 285, FRACADASTRO);
     TXTSITE = caixaComLegenda(FRACADASTRO, "LBLMSITE", "SITE", 120, 1000, 3600, "TXTSITE", 3600, 25);
-    TXTRAMO = caixaComLegenda(FRACADASTRO, "LBLMRAMO", "RAMO DE ATIVIDADE", 3900, 1000, 5400, "TXTRAMO", 5400, 100);
-    TXTPRODUTOS =
-        caixaComLegenda(FRACADASTRO, "LBLMPRODUTOS", "PRODUTOS DA MARCA", 120, 1760, 9000, "TXTPRODUTOS", 9180, 255);
-    FRALUCRO = criar<Moldura>("FRALUCRO", 120, 2520, 5400, 900, FRACADASTRO);
+    // the line of business and the products take several lines, read whole where they are typed
+    rotuloFixo(FRACADASTRO, "LBLMRAMO", "RAMO DE ATIVIDADE", 3900, 1000, 5400);
+    TXTRAMO = criar<CaixaTextoMultilinha>("TXTRAMO", 3900, 1280, 5400, 450, FRACADASTRO);
+    TXTRAMO->setLimiteDigitacao(100);
+    rotuloFixo(FRACADASTRO, "LBLMPRODUTOS", "PRODUTOS DA MARCA", 120, 1800, 9000);
+    TXTPRODUTOS = criar<CaixaTextoMultilinha>("TXTPRODUTOS", 120, 2080, 9180, 720, FRACADASTRO);
+    TXTPRODUTOS->setLimiteDigitacao(255);
+    TXTPRODUTOS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FRALUCRO = criar<Moldura>("FRALUCRO", 120, 2940, 5400, 900, FRACADASTRO);
     FRALUCRO->setTitle("LUCRO");
     rotuloFixo(FRALUCRO, "LBLMLUCROREVDA", "L.Revenda %:", 120, 380, 1300);
     TXTLUCROREVDA = criar<CaixaTexto>("TXTLUCROREVDA", 1440, 340, 1000, 330, FRALUCRO);
@@ -84,9 +89,9 @@ ESTOQUE_FRMCADASTRO_MARCA::ESTOQUE_FRMCADASTRO_MARCA()
     TXTLUCROVDA = criar<CaixaTexto>("TXTLUCROVDA", 3960, 340, 1000, 330, FRALUCRO);
     // at most six characters typed (teclaDeMargem); the formatted value may be longer
     for (CaixaTexto* t : {TXTLUCROREVDA, TXTLUCROVDA}) t->setAlignment(Qt::AlignCenter);
-    LBLIDMF = rotuloFixo(FRACADASTRO, "LBLIDMF", "IDFM", 5700, 2640, 1000);
+    LBLIDMF = rotuloFixo(FRACADASTRO, "LBLIDMF", "IDFM", 5700, 3060, 1000);
     LBLIDMF->setToolTip(QStringLiteral(" LETRA QUE IRA IDENTIFICAR A CATEGORIA "));
-    CMBIDFM = criar<Combo>("CMBIDFM", 5700, 2920, 1200, 330, FRACADASTRO);
+    CMBIDFM = criar<Combo>("CMBIDFM", 5700, 3340, 1200, 330, FRACADASTRO);
 
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 9480, 4800, TABGERAL->acrescentarAba("Pesquisar"));
     CMBOPCAO = sobLegenda<Combo>(FRARESULTADO, "LBLMOPCAO", QStringLiteral("Opção de Pesquisa"), 120, 120, 2000,
@@ -129,7 +134,12 @@ void ESTOQUE_FRMCADASTRO_MARCA::ligarEventos()
 void ESTOQUE_FRMCADASTRO_MARCA::LIMPAR_CAMPOS()
 {
     trap(3, "LIMPAR_CAMPOS", [this] {
-        for (QLineEdit* t : {TXTPESQUISA, TXTSITE, TXTRAMO, TXTPRODUTOS, TXTLUCROREVDA, TXTLUCROVDA}) t->clear();
+        TXTPESQUISA->clear();
+        TXTSITE->clear();
+        TXTRAMO->clear();
+        TXTPRODUTOS->clear();
+        TXTLUCROREVDA->clear();
+        TXTLUCROVDA->clear();
         LBLcMAR->clear();
         TXTDESCRICAO->clear();
         CMBFABRICANTE->setTextValue({});

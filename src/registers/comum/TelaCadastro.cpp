@@ -213,7 +213,9 @@ void TelaCadastro::teclaDeMargem(const CaixaTexto* caixa, const QString& campo, 
                                  const std::function<void()>& seguir)
 {
     if (KeyAscii == 8) return;
-    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',' || KeyAscii == '.') {
+    // digits and the decimal comma only: the thousands dots are the display's, a point typed is
+    // dropped like any other key
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',') {
         if (caixa->text().size() < 6 || caixa->hasSelectedText()) return;
         KeyAscii = 0;
         mensagem(numeroInvalido(campo));

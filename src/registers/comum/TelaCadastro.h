@@ -52,6 +52,7 @@ public:
     using Rotulo = plataforma::ui::Rotulo;
     using Combo = plataforma::ui::Combo;
     using CaixaTexto = plataforma::ui::CaixaTexto;
+    using CaixaTextoMultilinha = plataforma::ui::CaixaTextoMultilinha;
     using Moldura = plataforma::ui::Moldura;
     using Botao = plataforma::ui::Botao;
     using Opcao = plataforma::ui::Opcao;

@@ -3,6 +3,7 @@
 #include "registers/codigos.h"
 
 #include "platform/globais.h"
+#include "platform/mensagem.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -147,7 +148,8 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::BtImp_Click()
 
 void KORVANTE_FRMCADASTRO_FICHADEREPARO::IMPRESSAO()
 {
-    trap(16, "IMPRESSAO", [] {});
+    // the repair sheet has no printout of its own: the user is told so rather than left waiting
+    trap(16, "IMPRESSAO", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 }  // namespace registers

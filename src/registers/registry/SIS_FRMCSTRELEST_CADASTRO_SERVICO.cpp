@@ -75,6 +75,8 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
       }())
 {
     setWindowTitle("RELATORIOS CADASTRO SERVICO");
+    // every key typed on the screen reaches its control in upper case
+    keyPreview = true;
     // the process and option lists as wide as their longest entries; the heading beside them
     // gives the room up
     criarQuadroProcessos(120, 60, 7380, 1070, 3720);
