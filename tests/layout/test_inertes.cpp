@@ -304,14 +304,8 @@ TEST_F(InertesAvulsos, TheButtonsOfALoadedRecordDoSomething)
              suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
          },
          "BTREIMPRIMIR"},
-        // the technician's budget bench with the demo's P882100 loaded (the stage its order is
-        // built at): the write-off of a part
-        {"service", "KORVANTE_FRMORCA_TECNICO", "P882100",
-         [](Form& t) {
-             suporte::digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("P882100"));
-             suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
-         },
-         "BTDESCARTE"},
+        // (the budget bench's Estoque, STP and DESCARTE are not offered in any state: the bench's
+        // own tests read its buttons per state)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.estado);

@@ -705,8 +705,8 @@ TEST_F(AcessoEstoque, APickAboveWhatTheOrderMayStillTakeAsksForTheSupervisorsRel
         bool pega;
     };
     const auto pergunta = [](const char* qtde, const char* resta, const char* ja) {
-        return QStringLiteral("A QTDE SOLICITADA >> %1  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> %2 "
-                              "SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> %3 ,DESEJA MESMO SOLICITAR ESTA "
+        return QStringLiteral("A QTDE SOLICITADA >> %1  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO >> %2 "
+                              "SENDO QUE A QTDE PERMITIDA (QES) >> 2 E A JA SOLICITADA E >> %3 ,DESEJA MESMO SOLICITAR ESTA "
                               "QTDE DE PEÇA ?")
             .arg(QLatin1String(qtde), QLatin1String(resta), QLatin1String(ja));
     };

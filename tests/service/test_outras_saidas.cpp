@@ -197,6 +197,34 @@ TEST_F(OutrasSaidas, TheSupervisorFindsAClosedOrderByItsInternalControlNumber)
     EXPECT_TRUE(t.visivel("BtRetirar"));
 }
 
+// The justification is read whole in its box of several lines, and takes no more than 255
+// characters; the help and the detailed search, which this screen has not, say so when pressed.
+TEST_F(OutrasSaidas, TheJustificationBoxAndTheButtonsWithoutAWorkOfTheirOwn)
+{
+    Tela& t = abrirTela();
+    procurar(t, "3741");
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
+    digitar(t, "TXTOBSERVACAO", QString(300, QLatin1Char('X')));
+    EXPECT_EQ(t.TXTOBSERVACAO->text().size(), 255);
+    t.TXTOBSERVACAO->clear();
+    digitar(t, "TXTOBSERVACAO", "PRIMEIRA LINHA");
+    teclar(t, "TXTOBSERVACAO", 13);
+    digitar(t, "TXTOBSERVACAO", "SEGUNDA");
+    EXPECT_EQ(t.TXTOBSERVACAO->text(), "PRIMEIRA LINHA\nSEGUNDA") << "Enter starts a line, it sends nothing";
+    EXPECT_TRUE(t.visivel("BtRetirar"));
+
+    for (const char* botao : {"BTAJUDA", "BTDETALHADO"}) {
+        SCOPED_TRACE(botao);
+        if (std::string(botao) == "BTDETALHADO") {
+            escolherTexto(t, "CMBSEL", OSVDA);  // the key block, where "+DET" stands
+            ASSERT_TRUE(t.visivel("BTDETALHADO"));
+        }
+        mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
+        clicar(t, botao);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
 TEST_F(OutrasSaidas, TheNumberBoxTakesTheKeysOfTheChosenKind)
 {
     Tela& t = abrirTela();

@@ -16,6 +16,7 @@
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -88,8 +89,8 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     tabela<Moldura>(FRAPEDIDO_OUTROS, {{&FRAPEDIDO_JUSTIFICATIVA, "FRAPEDIDO_JUSTIFICATIVA", 120, 1680, 11280, 3800,
                                         "INFORME A JUSTIFICATIVA DO SUPERVISOR"}});
     linha(FRAPEDIDO_JUSTIFICATIVA, 300, {{nullptr, "LBLMJUSTIFICATIVA", 120, 2000, "JUSTIFICATIVA"}});
-    TXTOBSERVACAO = criar<CaixaTexto>("TXTOBSERVACAO", 120, 600, 11000, 2900, FRAPEDIDO_JUSTIFICATIVA);
-    TXTOBSERVACAO->setMaxLength(255);
+    TXTOBSERVACAO = criar<CaixaTextoMultilinha>("TXTOBSERVACAO", 120, 600, 11000, 2900, FRAPEDIDO_JUSTIFICATIVA);
+    TXTOBSERVACAO->setLimiteDigitacao(255);
 
     // tab 1: the items of the temporary order
     FRAPEDIDO = criar<Moldura>("FRAPEDIDO", 60, 60, 11520, 5700, pecas);
@@ -191,6 +192,8 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     BtAbortar->Click = [this] { BtAbortar_Click(); };
     BTCANCELAR->Click = [this] { BTCANCELAR_Click(); };
     BtSair->Click = [this] { BtSair_Click(); };
+    BTAJUDA->Click = [this] { BTAJUDA_Click(); };
+    BTDETALHADO->Click = [this] { BTDETALHADO_Click(); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -565,6 +568,16 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTCANCELAR_Click()
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtSair_Click()
 {
     trap("K-0374-00008", "BtSair_Click", [this] { Unload(); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTAJUDA_Click()
+{
+    trap("K-0374-00100", "BTAJUDA_Click", [] { avisarNaoDisponivel(); });
+}
+
+void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTDETALHADO_Click()
+{
+    trap("K-0374-00105", "BTDETALHADO_Click", [] { avisarNaoDisponivel(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -43,6 +43,9 @@ public:
     void BtAbortar_Click();
     void BTCANCELAR_Click();
     void BtSair_Click();
+    // the help and the detailed search, which this screen does not have: they say so
+    void BTAJUDA_Click();
+    void BTDETALHADO_Click();
 
     void GRAVAR_ZXTEMP_OSVDA();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
@@ -61,7 +64,7 @@ public:
     // tab 0: the sale and the justification
     plataforma::ui::Moldura *FRAPEDIDO_OUTROS, *FRAPEDIDO_JUSTIFICATIVA;
     plataforma::ui::Rotulo *LBLVENDA, *LBLFCDTHR_EMISSAO, *LBLTE, *LBLTIPOESTOQUE, *LBLcVDA, *LBLPEDIDO;
-    plataforma::ui::CaixaTexto* TXTOBSERVACAO;
+    plataforma::ui::CaixaTextoMultilinha* TXTOBSERVACAO;  // several lines, up to 255 characters
     // tab 1: the order's items
     plataforma::ui::Moldura* FRAPEDIDO;
     plataforma::ui::Grade* GRIDPEDIDO;
