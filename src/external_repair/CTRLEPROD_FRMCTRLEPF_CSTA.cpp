@@ -346,7 +346,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::ligarEventos()
          SAIDA_DATA_CTRLEPF(MSKDT_NFFAT, "Y-0301-00078", "MSKDT_NFFAT_LostFocus"),
          SAIDA_DATA_CTRLEPF(MSKDT_NFR, "Y-0301-00080", "MSKDT_NFR_LostFocus"),
          SAIDA_DATA_CTRLEPF(MSKDTDOCFISCAL, "Y-0301-00082", "MSKDTDOCFISCAL_LostFocus")},
-        {{LBLMIDtCTRLEPF, "Y-0301-00020", "LBLMIDtCTRLEPF_Click  ", {LBLIDtCTRLEPF, CMBTIPO_CTRLEPF}, false},
+        {{LBLMIDtCTRLEPF, "Y-0301-00020", "LBLMIDtCTRLEPF_Click  ", {LBLIDtCTRLEPF, CMBTIPO_CTRLEPF}, true},
          // the list and the printed lists read what was cleared
          {LBLMcCSF, "Y-0301-00050", "LBLMcCSF_Click", {LBLcCSF, CMBCONTA_SERFOR}, true},
          {LBLMCCSP, "Y-0301-00051", "LBLMCCSP_Click", {LBLCCSP, CMBNOME_CCSP}, true},
@@ -365,9 +365,10 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::ligarEventos()
          {CMBPOSICAO_REPARO, nullptr, nullptr, LBLsREP, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO", "sRep"},
          {CMBNOME_CCSP, nullptr, nullptr, LBLCCSP, "OSZTR_CONTA", "NOME_CCSP", "CCSP"},
          {CMBSTATUS, "Y-0301-00045", "CMBSTATUS_Click", LBLSPS, "ztr_status_ctrlepf", "STATUS", "SPS"}});
-    // a product found (or confirmed in the lookup) changes the filter; a search that found
-    // nothing withdraws the result too
+    // a product found (or confirmed in the lookup) or erased changes the filter; a search that
+    // found nothing withdraws the result too
     painel.aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
+    painel.aoLimpar = [this] { ATUALIZAR_PESQUISA(); };
     painel.aoNaoEncontrar = [this] { ATUALIZAR_PESQUISA(); };
 }
 

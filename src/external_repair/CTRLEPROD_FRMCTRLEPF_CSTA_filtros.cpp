@@ -161,7 +161,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCLIENTE_Click()
             escolherFilial(LadoParte::Cliente, LBLCRS, LBLCLIENTE);
         if (LBLCLIENTE->text().isEmpty()) return;
         mostrarParte(LBLCLIENTE, FRACLIENTE, FRACLIENTE_SEL);
-        BTPESQUISAR->show();
+        // the list and its printed heading ("CLIENTE .:") read the client: a new one asks for a
+        // new search, as a new supplier does
+        ATUALIZAR_PESQUISA();
     });
 }
 
@@ -172,6 +174,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::LBLFORNECEDOR_Click()
         FRARAZAOSOCIAL->show();
         LBLcFor->clear();
         LBLFORNECEDOR->clear();
+        ATUALIZAR_PESQUISA();
     });
 }
 
@@ -182,6 +185,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::LBLCLIENTE_Click()
         FRACLIENTE->show();
         LBLCRS->clear();
         LBLCLIENTE->clear();
+        ATUALIZAR_PESQUISA();
     });
 }
 

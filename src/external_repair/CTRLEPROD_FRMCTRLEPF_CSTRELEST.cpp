@@ -278,7 +278,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBOPCAO_Click()
     });
 }
 
-// The help button does nothing.
+// The help button has no help of its own on this screen, and says so.
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTAJUDA_Click()
 {
     trap("Y-0302-00100", "BTAJUDA_Click", [] { plataforma::ui::avisarNaoDisponivel(); });

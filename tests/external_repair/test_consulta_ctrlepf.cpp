@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <functional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -474,11 +476,11 @@ TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewRepor
     EXPECT_EQ(t.legenda("LBLcFor"), "");
     EXPECT_TRUE(t.visivel("FRARAZAOSOCIAL"));
 
-    // the client's choice offers the search and leaves the export as it was
+    // the client's choice offers the search and withdraws the export of the list found without it
     escolherTexto(t, "CMBCLIENTE", "CLIENTE CONSULTA CTRLEPF");
     EXPECT_EQ(t.legenda("LBLCRS"), "6681");
     EXPECT_EQ(t.LBLCLIENTE->FontSize(), 12);
-    EXPECT_TRUE(t.visivel("BTEXCEL"));
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(registros(t), QStringList{"8641"});
     aba(t);
@@ -941,6 +943,45 @@ TEST_F(ConsultaCtrlepf, ThePicksFillTheirCodesAndThePicksAndCaptionClearsAskForA
     escolherTexto(t, "CMBOPCAO", FORNECEDOR);
     EXPECT_EQ(t.legenda("LBLcCSF"), "");
     EXPECT_EQ(t.legenda("LBLSETSERV"), "");
+}
+
+// A party, the type or the product chosen or undone changes what the list and its printed heading
+// read: the list found before is withdrawn with its print and export.
+TEST_F(ConsultaCtrlepf, ChoosingOrUndoingAPartyTheTypeOrTheProductAsksForANewSearch)
+{
+    auto& t = relatorio();
+    using Tela = CTRLEPROD_FRMCTRLEPF_CSTA;
+    const struct {
+        const char* desfazer;  // the control whose click undoes the choice
+        const char* chave;     // the filter key the choice writes and the click empties
+        int abaDaEscolha;
+        std::function<void(Tela&)> escolher;
+    } casos[] = {
+        {"LBLFORNECEDOR", "LBLcFor", Tela::ABA_PESQUISA,
+         [](Tela& t) { escolherTexto(t, "CMBFORNECEDOR", "OFICINA BETA"); }},
+        {"LBLCLIENTE", "LBLCRS", Tela::ABA_PESQUISA,
+         [](Tela& t) { escolherTexto(t, "CMBCLIENTE", "CLIENTE CONSULTA CTRLEPF"); }},
+        {"LBLMIDtCTRLEPF", "LBLIDtCTRLEPF", Tela::ABA_DETALHES,
+         [](Tela& t) { escolherTexto(t, "CMBTIPO_CTRLEPF", QStringLiteral("TERCERIZAÇÃO")); }},
+        {"BTAPAGADOR", "LBLCODPROD", Tela::ABA_PESQUISA,
+         [](Tela& t) {
+             clicar(t, "OPTTIPO_COMERCIO");
+             digitar(t, "TXTCODPECA", "PL-6662");
+             teclar(t, "TXTCODPECA", 13);
+         }},
+    };
+    for (const auto& c : casos) {
+        pesquisado(t);
+        aba(t, c.abaDaEscolha);
+        c.escolher(t);
+        EXPECT_NE(t.legenda(c.chave), "") << c.desfazer;
+        EXPECT_TRUE(reiniciada(t)) << c.desfazer;
+        pesquisado(t);
+        aba(t, c.abaDaEscolha);
+        clicar(t, c.desfazer);
+        EXPECT_EQ(t.legenda(c.chave), "") << c.desfazer;
+        EXPECT_TRUE(reiniciada(t)) << c.desfazer;
+    }
 }
 
 class ConsultaCtrlepfDemo : public suporte::Teste {
