@@ -60,6 +60,9 @@ TEST(StatusFluxo, RepairFlowLettersAndCaption)
         {234, letras("A", 4, "L", 1, "E", 13) + "SOLUCAO SUPERVISOR AG.TECNICO"},
         {266, letras("A", 4, "L", 1, "E", 13) + "SUPORTE LIBERADO AG.TECNICO"},
         {204, letras("A", 4, "L", 1, "E", 13)},
+        // the finished budget waits at the supervisor's stage for the supervisor's budget
+        {260, letras("A", 5, "L", 1, "E", 12) + QStringLiteral("AGUARDA S.TEC EMITIR ORÇAMENTO")},
+        {264, letras("A", 5, "L", 1, "E", 12) + QStringLiteral("AGUARDA S.TEC EMITIR ORÇAMENTO")},
         {312, letras("A", 3, "L", 1, "E", 14) + QStringLiteral("R.IMPACTO AG.APROVAÇÃO")},
         {405, letras("A", 6, "L", 1, "E", 11) + "CTRLE DE QUALIDADE"},
         {615, letras("A", 13, "L", 1, "E", 4) + "EMITIR NFe RETORNO"},
