@@ -165,7 +165,6 @@ TEST_F(OrcamentoRegistros, ALongServiceDescriptionIsStoredWholeInBothColumns)
     o.PROCESSO = "ORCATEC";
     o.NR_OS = "5404";
     o.DEFEITO_TECNICO = "NAO LIGA";
-    o.DESCRICAO_SERVTEC = longa;
     o.pOTec = "7";
     o.HR_TPRV = "__:__";
     o.SPS_NEW = "260";

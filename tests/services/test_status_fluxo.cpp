@@ -63,6 +63,16 @@ TEST(StatusFluxo, RepairFlowLettersAndCaption)
         // the finished budget waits at the supervisor's stage for the supervisor's budget
         {260, letras("A", 5, "L", 1, "E", 12) + QStringLiteral("AGUARDA S.TEC EMITIR ORÇAMENTO")},
         {264, letras("A", 5, "L", 1, "E", 12) + QStringLiteral("AGUARDA S.TEC EMITIR ORÇAMENTO")},
+        // every status a unit waits at in a queue of the supervisor's desk has the supervisor's stage
+        {238, letras("A", 5, "L", 1, "E", 12)},
+        {240, letras("A", 5, "L", 1, "E", 12)},
+        {241, letras("A", 5, "L", 1, "E", 12)},
+        {244, letras("A", 5, "L", 1, "E", 12)},
+        {251, letras("A", 5, "L", 1, "E", 12)},
+        {254, letras("A", 5, "L", 1, "E", 12)},
+        {262, letras("A", 5, "L", 1, "E", 12)},
+        {265, letras("A", 5, "L", 1, "E", 12)},
+        {255, letras("E", 18, "E", 0, "E", 0)},
         {312, letras("A", 3, "L", 1, "E", 14) + QStringLiteral("R.IMPACTO AG.APROVAÇÃO")},
         {405, letras("A", 6, "L", 1, "E", 11) + "CTRLE DE QUALIDADE"},
         {615, letras("A", 13, "L", 1, "E", 4) + "EMITIR NFe RETORNO"},
