@@ -28,7 +28,10 @@ struct Faixa {
 // and the repair of the approved budget (220, 230), and the unit quality control sent back to the
 // bench (231) stand with the technician, as does every other status a unit waits at on the bench:
 // the master order back in repair (215), a stop of each kind (224, 226 to 229), the supervisor's
-// solution (234) and the support released (266).
+// solution (234) and the support released (266). The technician's finished budget waiting for
+// the supervisor's (260, and 264 for a board swap) stands with the supervisor, as does every
+// status a unit waits at in a queue of the supervisor's desk (238 to 241, 244, 251 to 254, 262,
+// 265), without a caption where the design gives none.
 // clang-format off
 const Faixa FLUXO[] = {
     {1, 15, 15, "AGUARDA LASTRO"}, {1, 47, 49, "ENVIAR RMR AO CTRLP"},
@@ -62,6 +65,8 @@ const Faixa FLUXO[] = {
     {6, 232, 232, "S.TEC POSICAO GARANTIA"}, {6, 235, 235, "S.TEC SOLUÇÃO TEC"},
     {6, 236, 236, "S.TEC GARANTIA VENDA"}, {6, 237, 237, "S.TEC POSIÇÃO DO SERVIÇO"},
     {6, 247, 250, "S.TEC DIAGNOSTICO"},
+    {6, 260, 260, "AGUARDA S.TEC EMITIR ORÇAMENTO"}, {6, 264, 264, "AGUARDA S.TEC EMITIR ORÇAMENTO"},
+    {6, 238, 241, ""}, {6, 244, 244, ""}, {6, 251, 254, ""}, {6, 262, 262, ""}, {6, 265, 265, ""},
     {7, 400, 411, "CTRLE DE QUALIDADE"},
     {8, 365, 365, "SCRAP SOLICITAR VEM"}, {8, 366, 366, "DIV SOLICITAR VEM"}, {8, 367, 367, "DEV SOLICITAR VEM"},
     {8, 368, 368, "BAD SOLICITAR VEM"}, {8, 369, 369, "SCRAP AGUARDA VEM"}, {8, 370, 370, "DIV AGUARDA VEM"},

@@ -122,6 +122,27 @@ TEST_F(LaudoTecnico, FromTheBenchAControlNumberLoadsTheOrderAndItsReport)
     EXPECT_EQ(Registro::porNome("KORVANTE_FRMLAUDO_TECNICO"), nullptr);
 }
 
+TEST_F(LaudoTecnico, TheStartShowsNoProcessAsChosen)
+{
+    KORVANTE_FRMLAUDO_TECNICO& t = abrirDaBancada();
+    EXPECT_EQ(t.LBLOPSELECIONADA->text(), "");
+    // a process chosen, the order shown, then each way back to the start
+    for (const char* volta : {"BTCANCELAR", "after the order"}) {
+        SCOPED_TRACE(volta);
+        escolherTexto(t, "CMBSEL", "IMPRIMIR LAUDO");
+        EXPECT_EQ(t.LBLOPSELECIONADA->text(), "IMPRIMIR LAUDO");
+        if (QLatin1String(volta) != QLatin1String("BTCANCELAR")) {
+            digitar(t, "TXTNUMERO", "P027401");
+            teclar(t, "TXTNUMERO", 13);
+            ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
+        }
+        clicar(t, "BTCANCELAR");
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_EQ(t.CMBSEL->text(), "");
+        EXPECT_EQ(t.LBLOPSELECIONADA->text(), "") << "the caption beside an empty process list";
+    }
+}
+
 TEST_F(LaudoTecnico, PrintingGivesOneDocumentPerCopyAndACancelledDialogNone)
 {
     impressoras.instalar({"HP_RELATORIO"});

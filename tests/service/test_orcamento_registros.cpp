@@ -155,6 +155,28 @@ TEST_F(OrcamentoRegistros, TheBudgetIsKeptOncePerOrder)
     EXPECT_EQ(b["CF_ETEC"].inteiro(), 8);
 }
 
+TEST_F(OrcamentoRegistros, ALongServiceDescriptionIsStoredWholeInBothColumns)
+{
+    // the description box has no length limit: a long one, with quotes and accents, is the
+    // budget's as typed in both description columns, on the first save and on a later one
+    const QString longa = QStringLiteral("TROCA DO CAPACITOR C12 'ESTUFADO' E REVISÃO DA FONTE; ").repeated(8);
+    ASSERT_GT(longa.size(), 300);
+    OrcamentoOs o;
+    o.PROCESSO = "ORCATEC";
+    o.NR_OS = "5404";
+    o.DEFEITO_TECNICO = "NAO LIGA";
+    o.pOTec = "7";
+    o.HR_TPRV = "__:__";
+    o.SPS_NEW = "260";
+    for (const QString& descricao : {longa, longa + QStringLiteral("FIM")}) {
+        o.DESCRICAO_SERVTEC = descricao;
+        GRAVAR_OS_ORCA(o);
+        const auto b = linha("SELECT * FROM os_orca WHERE NR_OS = 5404");
+        EXPECT_EQ(b["DESCRICAO_SERVTEC"].texto(), descricao);
+        EXPECT_EQ(b["DESCRICAO_SERVICO"].texto(), descricao);
+    }
+}
+
 TEST_F(OrcamentoRegistros, TheBudgetPositionStampsEachStep)
 {
     struct Caso {

@@ -184,6 +184,12 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_EQ(o.LBLCCSP->text(), "7");
     EXPECT_EQ(o.LBLSPS->text(), "260");
     EXPECT_EQ(o.LBLSTATUSMERIDANO->text(), QStringLiteral("AGUARDA SUPERVISOR ORÇAMENTO"));
+    // the strip: the stages up to the technician's passed, the order at the supervisor's
+    ASSERT_EQ(o.LBLMS.size(), 18u);
+    EXPECT_EQ(o.LBLMS[4]->BackColor(), 49152);
+    EXPECT_EQ(o.LBLMS[5]->BackColor(), 33023);
+    EXPECT_EQ(o.LBLMS[6]->BackColor(), 255);
+    EXPECT_EQ(o.LBLSTATUSPARADO->text(), QStringLiteral("AGUARDA S.TEC EMITIR ORÇAMENTO"));
     EXPECT_EQ(o.LBLCODTEC->text(), "7");
     EXPECT_EQ(o.LBLTECNICO->text(), "TECNICO SETE");
     EXPECT_EQ(o.TXTDEFEITO->text(), "FONTE EM CURTO");

@@ -281,6 +281,8 @@ TEST_F(Orcamento, TheBudgetAt210LoadsItsOrderAndIsSavedOnlyWhenComplete)
     EXPECT_EQ(o.MSKHRT->text(), "__:__");
     EXPECT_EQ(botoes(o),
               QStringList({"BtSalvar", "BTCANCELAR", "BTSAIR", "BTAJUDA"}));
+    // Salvar and Sair stand together: each answers its own Alt key
+    EXPECT_EQ(teclasRepetidas(o), QStringList());
     QStringList posicoes;
     for (int i = 0; i < o.CMBPOSICAO_ORCA->count(); ++i) posicoes << o.CMBPOSICAO_ORCA->itemText(i);
     EXPECT_EQ(posicoes, QStringList({"AGUARDA ANALISE", "REPARO SIMPLES", "SEM CONSERTO", "TROCA DE PLACA"}));

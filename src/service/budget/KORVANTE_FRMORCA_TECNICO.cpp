@@ -191,7 +191,7 @@ void KORVANTE_FRMORCA_TECNICO::criarBotoes()
         {nullptr, "BtAlterar", "&Alterar"},
         {nullptr, "BtExcluir", "&Excluir"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-        {&BTSAIR, "BTSAIR", "&Sair"},
+        {&BTSAIR, "BTSAIR", "Sa&ir"},  // Alt+S is the save's
         {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},
     });
 }

@@ -309,6 +309,8 @@ void TelaLaudoOs::MOSTRAR_OBJETOS()
             AJUSTAR_GRIDOS();
         };
         if (modo == QLatin1String("INICIAR")) {
+            // no process is chosen at the start: the one chosen before is not shown as chosen
+            LBLOPSELECIONADA->clear();
             FRAOPCAO->show();
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
             LBLAJUDA->show();
