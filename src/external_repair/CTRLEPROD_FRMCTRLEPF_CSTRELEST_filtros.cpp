@@ -104,7 +104,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::LBLFORNECEDOR_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::LBLCLIENTE_Click()
 {
-    trap("Y-0302-00008", "LBLCLIENTE_Click", [this] {
+    // stored under the name the error log has always kept for this click
+    trap("Y-0302-00008", "LBLRAZAOSOCIAL_Click", [this] {
         FRACLIENTE_SEL->hide();
         FRACLIENTE->show();
         LBLCRS->clear();
