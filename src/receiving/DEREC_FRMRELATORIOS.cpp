@@ -421,12 +421,13 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
     });
 }
 
-void DEREC_FRMRELATORIOS::nadaEncontrado()
+void DEREC_FRMRELATORIOS::nadaEncontrado(bool estatistica)
 {
     mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
              QStringLiteral("ATENÇÃO"));
     for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS, LBLQTDE_REG}) w->hide();
-    AJUSTAR_GRIDPENDENCIA_FISCAL();
+    if (estatistica) AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
+    else AJUSTAR_GRIDPENDENCIA_FISCAL();
     TABGERAL->setTabVisible(7, false);
     FRARESULTADO->hide();
     GRIDDADOS->hide();
@@ -480,7 +481,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
         const Estatistica e = LER_ZXTEMP_RELDEREC(computador, CMBORDENAR->text(), CHAVE_AGRUPAMENTO,
                                                   eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));
         if (e.linhas.empty()) {
-            nadaEncontrado();
+            nadaEncontrado(true);
             return;
         }
         preencherLinhas(*GRIDDADOS, celulasDe(e.linhas), CONTADOR_ITENS);

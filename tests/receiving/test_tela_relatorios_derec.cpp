@@ -916,6 +916,17 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
     EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
+
+    // statistics that count nothing leave the grid in their own layout (the group number 900
+    // wide, the quantity 1000), not in the summed search's (1500 and 1200)
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    clicar(t, "BTESTATISTICA");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 5);
+    EXPECT_EQ(t.GRIDDADOS->ColWidth(0), 900);
+    EXPECT_EQ(t.GRIDDADOS->ColWidth(1), 1000);
+    EXPECT_EQ(t.CONTADOR_ITENS, 0);
 }
 
 namespace {
