@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -807,6 +808,7 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
 {
     suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF = 7182, 2, 1)");
     DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    t.show();  // on the screen: how far the result grid is scrolled sideways is seen
     escolherAba(t, "TABGERAL", 5);
     escolherTexto(t, "CMBSTATUS", "AGUARDANDO NF");
     escolherAba(t, "TABGERAL", 0);
@@ -854,6 +856,9 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     ASSERT_TRUE(t.visivel("BTESTATISTICA"));
     clicar(t, "BTESTATISTICA");
     EXPECT_EQ(t.GRIDDADOS->Cols(), 5);
+    // they come up showing their first columns: the quantity right beside the group number
+    EXPECT_EQ(t.GRIDDADOS->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(t.GRIDDADOS->columnViewportPosition(1), t.GRIDDADOS->larguraFixas());
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"1", "3"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"MODULO PENDENTE", "FONTE PENDENTE"}));
