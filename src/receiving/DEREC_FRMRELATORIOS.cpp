@@ -17,6 +17,8 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
+#include <QScopedValueRollback>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -166,7 +168,10 @@ void DEREC_FRMRELATORIOS::MOSTRAR_OBJETOS()
             for (QWidget* m : {static_cast<QWidget*>(paineis.FRARAZAOSOCIAL), static_cast<QWidget*>(FRANOTAENTRADA),
                                static_cast<QWidget*>(paineis.FRADATAS), static_cast<QWidget*>(FRARELATORIO)})
                 m->show();
-            OPTANALITICO_Click();
+            {
+                const QScopedValueRollback<bool> dispondo(dispondo_, true);
+                OPTANALITICO_Click();
+            }
             TABGERAL->setTabVisible(1, true);
             FRAPESQUISA_FILTRO_OS->show();
             TABGERAL->setTabVisible(2, true);

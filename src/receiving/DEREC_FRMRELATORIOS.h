@@ -126,6 +126,7 @@ private:
     void nadaEncontrado(bool estatistica = false);
     // the result page, its count naming what the rows are ("Items", a summed list's "Grupos")
     void mostrarResultado(const QString& contados = QStringLiteral("Items"));
+    bool dispondo_ = false;  // the report's screen laid out (its own choice of the analytic mode)
     registers::CascataProduto& cascataFiltros() override { return cascata; }
     ParteDoFiltro parteDoFiltro() const override
     {

@@ -883,6 +883,11 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     // the same totals
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTANALITICO");
+    // the summed list found before is withdrawn: the item list's print would read it as no item
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     t.ATUALIZAR_PESQUISA();
     clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(t.TABGERAL->TabVisible(7));
@@ -891,6 +896,10 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_TRUE(t.visivel("LBLQTDE_REG"));
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTSINTETICO");
+    // and so is the item list, under the summed mode, whose search is offered
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 
     // the own fiscal document and the exit-control protocol narrow the summed search: the own
     // NF-e 123 took out item 7182; protocol 91 holds the fiscal document of item 7182
