@@ -235,14 +235,8 @@ void DEREC_FRMRELATORIOS::ligarEventos()
     // other mode left on the page printed under this mode's layout (a summed grid under the item
     // list's printed no row, an item list under the grouped printout only its title) and the
     // search of the mode chosen was not offered (the report layout's own choice withdraws nothing)
-    OPTANALITICO->Click = [this] {
-        OPTANALITICO_Click();
-        if (!dispondo_) ATUALIZAR_PESQUISA();
-    };
-    OPTSINTETICO->Click = [this] {
-        OPTSINTETICO_Click();
-        if (!dispondo_) ATUALIZAR_PESQUISA();
-    };
+    ligarModos(*OPTANALITICO, *OPTSINTETICO, dispondo_, [this] { OPTANALITICO_Click(); },
+               [this] { OPTSINTETICO_Click(); }, [this] { ATUALIZAR_PESQUISA(); });
     ligarFiltros();
 }
 
