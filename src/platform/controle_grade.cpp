@@ -170,6 +170,11 @@ Grade::~Grade() = default;
 
 void Grade::linhasMudando(int antes, int depois)
 {
+    // rows taken away from code under the cursor move it to a row that stays without scrolling the
+    // grid, as every move of the cursor from code (the view would bring the cursor's column into
+    // view: a grid laid out again came up scrolled to the last column of the layout before)
+    rolavaAntes_ = hasAutoScroll();
+    setAutoScroll(false);
     adaptador_->linhas(antes, depois);
     mudandoAntes_ = antes;
     mudandoDepois_ = depois;
@@ -178,6 +183,7 @@ void Grade::linhasMudando(int antes, int depois)
 void Grade::linhasMudaram()
 {
     adaptador_->linhasFim(mudandoAntes_, mudandoDepois_);
+    setAutoScroll(rolavaAntes_);
 }
 
 void Grade::colunasMudando(int antes, int depois)

@@ -101,6 +101,7 @@ private:
     int colunaMouse_ = -1;
     int mudandoAntes_ = 0;
     int mudandoDepois_ = 0;
+    bool rolavaAntes_ = true;  // the view's own scrolling while rows change from code
     bool duplo_ = false;  // a double click whose closing release runs no Click
 };
 

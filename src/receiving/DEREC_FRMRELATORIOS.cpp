@@ -17,6 +17,8 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
+#include <QScopedValueRollback>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -166,7 +168,10 @@ void DEREC_FRMRELATORIOS::MOSTRAR_OBJETOS()
             for (QWidget* m : {static_cast<QWidget*>(paineis.FRARAZAOSOCIAL), static_cast<QWidget*>(FRANOTAENTRADA),
                                static_cast<QWidget*>(paineis.FRADATAS), static_cast<QWidget*>(FRARELATORIO)})
                 m->show();
-            OPTANALITICO_Click();
+            {
+                const QScopedValueRollback<bool> dispondo(dispondo_, true);
+                OPTANALITICO_Click();
+            }
             TABGERAL->setTabVisible(1, true);
             FRAPESQUISA_FILTRO_OS->show();
             TABGERAL->setTabVisible(2, true);
@@ -421,12 +426,13 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
     });
 }
 
-void DEREC_FRMRELATORIOS::nadaEncontrado()
+void DEREC_FRMRELATORIOS::nadaEncontrado(bool estatistica)
 {
     mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
              QStringLiteral("ATENÇÃO"));
     for (QWidget* w : std::initializer_list<QWidget*>{BTIMPRIMIR, BTEXCEL, LBLITENSELECIONADOS, LBLQTDE_REG}) w->hide();
-    AJUSTAR_GRIDPENDENCIA_FISCAL();
+    if (estatistica) AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
+    else AJUSTAR_GRIDPENDENCIA_FISCAL();
     TABGERAL->setTabVisible(7, false);
     FRARESULTADO->hide();
     GRIDDADOS->hide();
@@ -480,7 +486,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
         const Estatistica e = LER_ZXTEMP_RELDEREC(computador, CMBORDENAR->text(), CHAVE_AGRUPAMENTO,
                                                   eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));
         if (e.linhas.empty()) {
-            nadaEncontrado();
+            nadaEncontrado(true);
             return;
         }
         preencherLinhas(*GRIDDADOS, celulasDe(e.linhas), CONTADOR_ITENS);

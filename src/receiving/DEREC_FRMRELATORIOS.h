@@ -121,10 +121,12 @@ private:
     plataforma::ui::Rotulo* LBLCODPROD() const { return painel.LBLCODPROD; }
     Agrupamentos agrupamentos() const;
     FiltroPendencia filtroPendencia() const;
-    // the empty and the filled result page of both searches
-    void nadaEncontrado();
+    // the empty and the filled result page of the searches; an empty result leaves the grid laid out
+    // as the search that found nothing lays it (the statistics' own layout for the statistics)
+    void nadaEncontrado(bool estatistica = false);
     // the result page, its count naming what the rows are ("Items", a summed list's "Grupos")
     void mostrarResultado(const QString& contados = QStringLiteral("Items"));
+    bool dispondo_ = false;  // the report's screen laid out (its own choice of the analytic mode)
     registers::CascataProduto& cascataFiltros() override { return cascata; }
     ParteDoFiltro parteDoFiltro() const override
     {

@@ -231,8 +231,12 @@ void DEREC_FRMRELATORIOS::ligarEventos()
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTIMPRIMIR->Click = [this] { BTIMPRIMIR_Click(); };
     BTEXCEL->Click = [this] { BTEXCEL_Click(); };
-    OPTANALITICO->Click = [this] { OPTANALITICO_Click(); };
-    OPTSINTETICO->Click = [this] { OPTSINTETICO_Click(); };
+    // the user's change of mode withdraws the last result and offers the search: a list of the
+    // other mode left on the page printed under this mode's layout (a summed grid under the item
+    // list's printed no row, an item list under the grouped printout only its title) and the
+    // search of the mode chosen was not offered (the report layout's own choice withdraws nothing)
+    ligarModos(*OPTANALITICO, *OPTSINTETICO, dispondo_, [this] { OPTANALITICO_Click(); },
+               [this] { OPTSINTETICO_Click(); }, [this] { ATUALIZAR_PESQUISA(); });
     ligarFiltros();
 }
 

@@ -179,14 +179,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::ligarEventos()
                                  {CMBSETOR, &Tela::CMBSETOR_KeyPress}});
     // the user's change of mode withdraws the last result and offers the search (the report
     // layout's own choice of the analytic mode does not)
-    OPTANALITICO->Click = [this] {
-        OPTANALITICO_Click();
-        if (!dispondo_) ATUALIZAR_PESQUISA();
-    };
-    OPTSINTETICO->Click = [this] {
-        OPTSINTETICO_Click();
-        if (!dispondo_) ATUALIZAR_PESQUISA();
-    };
+    ligarModos(*OPTANALITICO, *OPTSINTETICO, dispondo_, [this] { OPTANALITICO_Click(); },
+               [this] { OPTSINTETICO_Click(); }, [this] { ATUALIZAR_PESQUISA(); });
     // A product found or erased, or another date column, withdraws the last result and offers the
     // search: the printout and the export read the criteria as they stand, and would head a list
     // searched under others ("+PRODUTO" over every product, no date line over a list of one month).

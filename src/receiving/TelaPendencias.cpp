@@ -104,6 +104,20 @@ void TelaPendencias::oferecerListasPendencias(PaineisPesquisaRmr& paineis)
     oferecerOrdens();
 }
 
+void TelaPendencias::ligarModos(plataforma::ui::Opcao& analitico, plataforma::ui::Opcao& sintetico,
+                                const bool& dispondo, std::function<void()> aoAnalitico,
+                                std::function<void()> aoSintetico, std::function<void()> retirar)
+{
+    analitico.Click = [&dispondo, aoAnalitico, retirar] {
+        aoAnalitico();
+        if (!dispondo) retirar();
+    };
+    sintetico.Click = [&dispondo, aoSintetico, retirar] {
+        aoSintetico();
+        if (!dispondo) retirar();
+    };
+}
+
 void TelaPendencias::consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesquisa pedido)
 {
     G_VER.clear();

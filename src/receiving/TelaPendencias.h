@@ -95,6 +95,13 @@ protected:
     // the report (48 also "SAIDA") and its orderings.
     void oferecerListasPendencias(PaineisPesquisaRmr& paineis);
 
+    // The options of the two modes: each runs its handler, and the user's change of mode then
+    // withdraws the last result and offers the search (`retirar`); the screen's own choice of a mode
+    // while it lays itself out (`dispondo` set) withdraws nothing.
+    static void ligarModos(plataforma::ui::Opcao& analitico, plataforma::ui::Opcao& sintetico, const bool& dispondo,
+                           std::function<void()> aoAnalitico, std::function<void()> aoSintetico,
+                           std::function<void()> retirar);
+
     // The search criteria checked: the date filter first (when one is chosen with a date mode),
     // then the report's refusal of `pedido` (its date mode read from the panels); the refusal's
     // message and G_VER "VER", else G_VER empty.

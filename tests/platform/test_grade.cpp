@@ -605,6 +605,21 @@ TEST_F(GradeNaTela, MovingTheCursorFromCodeDoesNotScroll)
     g->show();
     EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(g->verticalScrollBar()->value(), 0);
+
+    // the rows taken away under the cursor (a grid laid out again, hidden or not): the cursor
+    // moves to a row that stays, and the grid still shows its first columns beside the fixed one
+    g->setFixedCols(1);
+    for (const bool escondida : {false, true}) {
+        g->setRows(40);
+        g->setRow(39);
+        g->setCol(5);
+        if (escondida) g->hide();
+        g->setRows(1);
+        g->show();
+        QApplication::processEvents();
+        EXPECT_EQ(g->horizontalScrollBar()->value(), 0) << escondida;
+        EXPECT_EQ(g->columnViewportPosition(1), g->larguraFixas()) << escondida;
+    }
 }
 
 // A grid wider and longer than its view: its fixed column stays at the left while the grid

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -807,6 +808,7 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
 {
     suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF = 7182, 2, 1)");
     DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    t.show();  // on the screen: how far the result grid is scrolled sideways is seen
     escolherAba(t, "TABGERAL", 5);
     escolherTexto(t, "CMBSTATUS", "AGUARDANDO NF");
     escolherAba(t, "TABGERAL", 0);
@@ -854,6 +856,9 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     ASSERT_TRUE(t.visivel("BTESTATISTICA"));
     clicar(t, "BTESTATISTICA");
     EXPECT_EQ(t.GRIDDADOS->Cols(), 5);
+    // they come up showing their first columns: the quantity right beside the group number
+    EXPECT_EQ(t.GRIDDADOS->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(t.GRIDDADOS->columnViewportPosition(1), t.GRIDDADOS->larguraFixas());
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"1", "3"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"MODULO PENDENTE", "FONTE PENDENTE"}));
@@ -878,6 +883,11 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     // the same totals
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTANALITICO");
+    // the summed list found before is withdrawn: the item list's print would read it as no item
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     t.ATUALIZAR_PESQUISA();
     clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(t.TABGERAL->TabVisible(7));
@@ -886,6 +896,10 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_TRUE(t.visivel("LBLQTDE_REG"));
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTSINTETICO");
+    // and so is the item list, under the summed mode, whose search is offered
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 
     // the own fiscal document and the exit-control protocol narrow the summed search: the own
     // NF-e 123 took out item 7182; protocol 91 holds the fiscal document of item 7182
@@ -916,6 +930,17 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
     EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
+
+    // statistics that count nothing leave the grid in their own layout (the group number 900
+    // wide, the quantity 1000), not in the summed search's (1500 and 1200)
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    clicar(t, "BTESTATISTICA");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_EQ(t.GRIDDADOS->Cols(), 5);
+    EXPECT_EQ(t.GRIDDADOS->ColWidth(0), 900);
+    EXPECT_EQ(t.GRIDDADOS->ColWidth(1), 1000);
+    EXPECT_EQ(t.CONTADOR_ITENS, 0);
 }
 
 namespace {
