@@ -238,6 +238,10 @@ public:
     void CMBTIPO_EMB_Click();
     // the transport panel's controls, for the steps it shares with the dispatch screen
     dialogs::PainelTransporte painelTransporte();
+    // A transport choice made once the send's items are staged (the modality, an exit kind that
+    // empties the freight account, the freight account) that takes the freight on or off the
+    // note stages them again at once, so "Total Fiscal" shows what Concluir writes.
+    void prepararDeNovoSeOFreteMudou();
     void TXTQTD_VOL_KeyPress(int& KeyAscii);
     void TXTQTD_VOL_LostFocus();
     void BTTRANSPORTE_Click();

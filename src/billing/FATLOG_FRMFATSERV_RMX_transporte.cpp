@@ -42,17 +42,20 @@ void FATLOG_FRMFATSERV_RMX::CMBMODALIDADE_FRETE_Click()
             codigo(CMBMODALIDADE_FRETE, "SIS_TRANSPORTE_MODFRETE", "MODALIDADE_FRETE", "ModFrete"));
         FRATRANSPORTADORA->setEnabled(true);
         if (retira) listaFixa(*CMBTIPO_CTRLS, {"CR-CLIENTE RETIRA"}, "CR-CLIENTE RETIRA");
-        // a modality chosen once the items are staged that takes the freight on or off the note
-        // stages them again now: the totals shown are those the conclusion writes
-        const bool preparado = LBLPROCESSO->text() == QLatin1String("GERAR") ||
-                               LBLPROCESSO->text() == QLatin1String("CONCLUIR");
-        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM && preparado &&
-            !LBLMODFRETE->text().isEmpty() &&
-            FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO) {
-            CARREGAR_GRIDPEDIDO();
-            gerarDadosAdicionais(false);
-        }
+        prepararDeNovoSeOFreteMudou();
     });
+}
+
+void FATLOG_FRMFATSERV_RMX::prepararDeNovoSeOFreteMudou()
+{
+    const bool preparado =
+        LBLPROCESSO->text() == QLatin1String("GERAR") || LBLPROCESSO->text() == QLatin1String("CONCLUIR");
+    if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM && preparado &&
+        !LBLMODFRETE->text().isEmpty() &&
+        FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO) {
+        CARREGAR_GRIDPEDIDO();
+        gerarDadosAdicionais(false);
+    }
 }
 
 void FATLOG_FRMFATSERV_RMX::CMBTIPO_CTRLS_Click()
@@ -62,6 +65,8 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPO_CTRLS_Click()
         painelTransporte().escolherSaida(codigo(CMBTIPO_CTRLS, "derec_ctrls_idtipo", "TIPO_CTRLS", "IDtCTRLS"));
         LBLMFRETE->show();
         LBLcFRETE->hide();
+        // the freight account is chosen again: the carrier's account no longer keeps the freight off
+        prepararDeNovoSeOFreteMudou();
     });
 }
 
@@ -73,6 +78,8 @@ void FATLOG_FRMFATSERV_RMX::CMBNOME_FRETE_Click()
         // the carrier comes from the freight dialog, which writes it back into this screen
         G_CONTEXTO = LBLFORMULARIO->text();
         abrirDialogo(*this, QStringLiteral("FINANCEIRO_SUBFRMFRETE"));
+        // the recipient's carrier account keeps the freight off the note, another puts it on
+        prepararDeNovoSeOFreteMudou();
     });
 }
 

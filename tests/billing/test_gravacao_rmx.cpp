@@ -23,6 +23,8 @@
 #include "platform/regras.h"
 #include "services/meridano.h"
 
+#include <utility>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -149,6 +151,20 @@ protected:
         digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("3"));
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("2-TRANSPORTADORA"));
         return t;
+    }
+
+    // Concluir pressed once, its message and print questions answered: the live pre-invoice the
+    // conclusion wrote, with its protocol (PROTOCOLO).
+    db::Recordset concluirPrenota(FATLOG_FRMFATSERV_RMX& t)
+    {
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
+        esperarPerguntasImpressao();
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        return consultar(
+            "SELECT A.*, L.RMX AS PROTOCOLO FROM FISCAL_ARQLF A JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = "
+            "A.NR_FISCAL JOIN DEREC_RMX R ON R.RMX = L.RMX WHERE R.CUS = 7 AND R.SIT_REG = 'E'");
     }
 
     static const char* const* TABELAS()
@@ -346,14 +362,7 @@ TEST_F(GravacaoRmx, AModalityChosenAfterTheConfirmationTakesTheBilledFreightOnto
     FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir(QStringLiteral("1-POR CONTA DO DESTINATARIO"));
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
     EXPECT_EQ(t.legenda("LBLcFRETE"), "2");
-    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
-                                                 proximaChave(QStringLiteral("fiscal_arqlf"))));
-    esperarPerguntasImpressao();
-    clicar(t, QStringLiteral("BtConcluir"));
-    EXPECT_TRUE(mensagens.consumido());
-    db::Recordset f = consultar(
-        "SELECT A.*, L.RMX AS PROTOCOLO FROM FISCAL_ARQLF A JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = "
-        "A.NR_FISCAL JOIN DEREC_RMX R ON R.RMX = L.RMX WHERE R.CUS = 7 AND R.SIT_REG = 'E'");
+    db::Recordset f = concluirPrenota(t);
     ASSERT_EQ(f.recordCount(), 1);
     EXPECT_EQ(f["vTotFRETE"].decimal(), Decimal(10));
     EXPECT_EQ(f["vTotNF"].decimal(), Decimal(210));
@@ -361,6 +370,53 @@ TEST_F(GravacaoRmx, AModalityChosenAfterTheConfirmationTakesTheBilledFreightOnto
     EXPECT_EQ(contar("FATLOG_FATFISCAL", "NR_FISCAL = ? AND vTotFrete = 10 AND vTotReceita = 210",
                      {f["NR_FISCAL"].inteiro()}),
               1);
+}
+
+TEST_F(GravacaoRmx, TheFreightAccountChosenAfterTheConfirmationStagesTheItemsAgainAtOnce)
+{
+    // a carrier of the freight account 5
+    executar(
+        "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, CNPJ, IE, IDcep, FFRETE, cFRETE, SIT_REG) VALUES "
+        "(41, 'CARGAS CINCO LTDA', '98765432000291', '333', 100, 'S', 5, 'E')");
+    // staged under the customer's default (the customer collects: no freight on the note)
+    FATLOG_FRMFATSERV_RMX& t = listaDoEnvio();
+    for (const char* os : {"6001", "6002"}) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 0);
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    const auto frete = [&t] { return std::make_pair(t.legenda("LBLvTotFRETE"), t.legenda("LBLvTotNF")); };
+    const auto transportadora = [&t] {
+        auto* f = static_cast<dialogs::FINANCEIRO_SUBFRMFRETE*>(
+            Registro::porNome(QStringLiteral("FINANCEIRO_SUBFRMFRETE")));
+        if (!f) throw FalhaTeste("the freight dialog is not open");
+        escolherTexto(*f, QStringLiteral("CMBTRANSPORTADORA"), QStringLiteral("CARGAS CINCO LTDA"));
+        clicar(*f, QStringLiteral("BtConfirmar"));
+    };
+    // the recipient pays: the billed freight goes on the note
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("1-POR CONTA DO DESTINATARIO"));
+    EXPECT_EQ(frete(), std::make_pair(QStringLiteral("10,00"), QStringLiteral("210,00")));
+    // through the recipient's carrier: off the note, shown so before Concluir
+    escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("CM-COLETA MATERIAL"));
+    escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("05-TRANSPORTADORA"));
+    transportadora();
+    EXPECT_EQ(t.legenda("LBLcFRETE"), "5");
+    EXPECT_EQ(frete(), std::make_pair(QStringLiteral("0,00"), QStringLiteral("200,00")));
+    // another exit empties the freight account: the freight is on the note again until an
+    // account that keeps it off is chosen
+    escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
+    EXPECT_EQ(frete(), std::make_pair(QStringLiteral("10,00"), QStringLiteral("210,00")));
+    escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("CM-COLETA MATERIAL"));
+    escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("05-TRANSPORTADORA"));
+    transportadora();
+    EXPECT_EQ(frete(), std::make_pair(QStringLiteral("0,00"), QStringLiteral("200,00")));
+
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("02-AGRUPADA"));
+    digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("3"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("2-TRANSPORTADORA"));
+    // Concluir writes at once what the screen shows: no second press after a restaging
+    db::Recordset f = concluirPrenota(t);
+    ASSERT_EQ(f.recordCount(), 1);
+    EXPECT_TRUE(f["vTotFRETE"].ehNulo());
+    EXPECT_EQ(f["vTotNF"].decimal(), Decimal(200));
 }
 
 TEST_F(GravacaoRmx, AFailingWriterLeavesNoRecordAndAnotherWorkstationsUnitsAreNotShippedTwice)
