@@ -363,3 +363,12 @@ CREATE TABLE zxtemp_log_pse_rmx (
   HR_FECHA TIME NULL,
   KEY ix_zxtemp_log_pse_rmx_nlog (nLOG, CUS)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One row per lock key of the program (a numbering's table, a check-then-insert step's key),
+-- written inside the unit of work that takes the lock: a second workstation's write of the row
+-- waits until the first unit ends, and on a cluster the later of two commits that wrote it is
+-- refused by certification. VEZES counts the takes, so every take changes the row.
+CREATE TABLE talvexo_trava (
+  CHAVE VARCHAR(64) NOT NULL PRIMARY KEY,
+  VEZES BIGINT UNSIGNED NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

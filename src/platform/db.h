@@ -348,9 +348,11 @@ public:
 bool definirEsperaAoLado(bool aoLado);
 
 // Another workstation's lock stood in a statement's way: a deadlock the server broke by rolling
-// this workstation's transaction back (1213), or a lock waited for until the wait ran out (1205;
-// a named lock of bloquear() too). No fault of the program: a moment's contention. A deadlock inside
-// a unit of work fails the unit whole (the server rolled its transaction back): every later
+// this workstation's transaction back (1213; on a cluster also a commit its certification refused,
+// another node having committed a row the unit wrote), a lock waited for until the wait ran out
+// (1205; a lock of bloquear() too), or a number proximoNumero drew that another workstation's commit
+// took first (1062 on it: a cluster's nodes draw alone). No fault of the program: a moment's
+// contention. A deadlock or a number taken inside a unit of work fails the unit whole: every later
 // statement of that unit gets the same error at once and its commit() rolls back, so nothing of it
 // runs on in the server's autocommit. The error trap runs the action again from its start
 // (docs/platform.md, "Lock conflicts").
@@ -358,6 +360,7 @@ class ConflitoBloqueio : public ErroBanco {
 public:
     using ErroBanco::ErroBanco;
     bool impasse() const { return numero() == 1213; }
+    bool numeroTomado() const { return numero() == 1062; }
 };
 
 // What this thread has had the database keep since it started: each outermost unit of work

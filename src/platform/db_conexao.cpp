@@ -30,6 +30,9 @@ namespace {
 constexpr int FOLGA_DO_CLIENTE = 10;
 // A server that refuses a connection (not running, starting again) is asked again this often.
 constexpr int MS_ENTRE_ABERTURAS = 100;
+// The statements a node of a cluster makes wait for the commits certified before them: reads
+// (SELECT, and the start of a transaction) 1, UPDATE and DELETE 2, INSERT and REPLACE 4.
+constexpr int ESPERA_CAUSAL = 1 | 2 | 4;
 
 struct Pool {
     // one per parameter set (a handful at most: looked along, no key text built per open)
@@ -276,13 +279,29 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     // holds is waited for less long than a silent server, so a lock wait ends as one.
     for (const QString& ajuste : {QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
                                   QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(esperaBloqueio(limite)),
-                                  // its session's id: a statement given up on is stopped by it
-                                  QStringLiteral("SELECT CONNECTION_ID()")}) {
+                                  // its session's id: a statement given up on is stopped by it; and
+                                  // whether the server is a node of a cluster (a server built without
+                                  // one has no such variable: nothing, not an error)
+                                  QStringLiteral("SELECT CONNECTION_ID(), (SELECT VARIABLE_VALUE FROM "
+                                                 "information_schema.SESSION_VARIABLES WHERE VARIABLE_NAME = "
+                                                 "'WSREP_ON')")}) {
         const Cronometro sessao(limite);
         if (!pedir(*f, limite, Aposta::NadaGravado, [q, ajuste] { return q->exec(ajuste); }))
             lancar(q->lastError(), f.get(), &p, &sessao);
     }
-    if (q->next()) f->sessao = q->value(0).toLongLong();
+    if (q->next()) {
+        f->sessao = q->value(0).toLongLong();
+        f->cluster = q->value(1).toString().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+    }
+    // A node applies the others' commits a moment after they were certified: each read and write
+    // first waits until the node has applied every commit the cluster certified before it, so a
+    // statement sees what another workstation committed on another node, as on one server.
+    if (f->cluster) {
+        const QString causal = QStringLiteral("SET SESSION wsrep_sync_wait = %1").arg(ESPERA_CAUSAL);
+        const Cronometro sessao(limite);
+        if (!pedir(*f, limite, Aposta::NadaGravado, [q, causal] { return q->exec(causal); }))
+            lancar(q->lastError(), f.get(), &p, &sessao);
+    }
     f->usada.start();
     return f;
 }
@@ -374,6 +393,7 @@ void Conexao::fechar()
     if (nada() || estado_->fechada) return;
     for (const QString& nome : estado_->bloqueios) liberarBloqueio(*estado_->fisica, nome);
     estado_->bloqueios.clear();
+    esquecerSorteios(estado_.get());
     estado_->fechada = true;
 }
 

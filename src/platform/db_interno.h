@@ -47,6 +47,8 @@ struct Fisica {
     qint64 sessao = 0;             // the server's id of its session (CONNECTION_ID()); 0 unknown
     bool emTransacao = false;
     bool perdida = false;
+    // the server is a node of a cluster (@@wsrep_on): its session asks for causal reads
+    bool cluster = false;
     int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
     int esperaDoCliente = 0;  // the client library's own wait for an answer (seconds; 0 none set)
     QElapsedTimer usada;   // since its last statement
@@ -126,6 +128,8 @@ struct Unidade {
     std::optional<ConflitoBloqueio> conflito;
     std::vector<std::shared_ptr<Fisica>> participantes;
     std::vector<std::pair<std::shared_ptr<Fisica>, QString>> bloqueios;
+    // the numbers proximoNumero drew in it (their digits)
+    std::vector<QString> sorteios;
 };
 extern thread_local Unidade t_unidade;
 extern thread_local long long t_gravacoes;  // outermost commits and writes outside a unit
@@ -146,8 +150,16 @@ void abandonarUnidade();
 
 constexpr long ERRO_IMPASSE = 1213;
 constexpr long ERRO_ESPERA_BLOQUEIO = 1205;
-// A lock conflict. A deadlock inside a unit of work fails the unit whole.
+constexpr long ERRO_CHAVE_DUPLICADA = 1062;
+// A lock conflict. A deadlock, or a number drawn that another workstation's commit took first,
+// inside a unit of work fails the unit whole.
 [[noreturn]] void lancarConflito(long numero, const QString& texto);
+// Whether a duplicate key the server refused (1062, its text "Duplicate entry 'a-b' for key ...")
+// is on a number this thread drew with proximoNumero, in the open unit of work or outside any on a
+// logical connection still open: on a cluster a node's commit of that number came first.
+bool numeroSorteado(const QString& texto);
+// The numbers drawn outside any unit on that logical connection are forgotten (it closed).
+void esquecerSorteios(const void* dono);
 // How long a lock another workstation holds is waited for: five sixths of the server's wait.
 int esperaBloqueio(int segundos);
 // Lets a named lock go (a lost lock is gone with its session anyway).

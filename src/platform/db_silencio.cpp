@@ -231,6 +231,9 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos)
     if (!ok) numero = -2147467259;  // the generic provider error
     QString texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
     if (numero == ERRO_IMPASSE || numero == ERRO_ESPERA_BLOQUEIO) lancarConflito(numero, texto);
+    // a number drawn that another workstation's commit took first: the action runs again and draws
+    // the next
+    if (numero == ERRO_CHAVE_DUPLICADA && numeroSorteado(texto)) lancarConflito(numero, texto);
     // (an open refused has no session to lose: the caller tells what it was)
     if (f && ok && sessaoPerdida(static_cast<unsigned>(numero))) lancarPerdida(numero, texto, f, aposta);
     throw ErroBanco(numero, texto);
