@@ -167,6 +167,12 @@ env)
     ;;
 load)
     schema=${3:?schema}; shift 3
+    # Every table has a primary key, and the nodes refuse writes to one without; but this server
+    # refuses under that mode the schema's copies of a table's definition (CREATE TABLE ... LIKE)
+    # and the demo's scratch tables (CREATE ... AS SELECT): node 1 takes the load without it, and
+    # has it again afterwards, whatever the load's end.
+    client 1 -e "SET GLOBAL wsrep_mode = ''"
+    trap 'client 1 -e "SET GLOBAL wsrep_mode = REQUIRED_PRIMARY_KEY"' EXIT
     client 1 -e "CREATE DATABASE IF NOT EXISTS \`$schema\` CHARACTER SET utf8mb4"
     for f in "$@"; do client 1 --default-character-set=utf8mb4 "$schema" <"$f"; done
     ;;
