@@ -481,9 +481,16 @@ public:
     // A named server lock (one name per kind of number: "sis_produto.codigo"), taken for this
     // workstation and held until the unit of work ends, or until this logical connection closes
     // when none is open. Another workstation asking for the same name waits (five sixths of
-    // segundosSemResposta(), then runtime error 1205). proximoNumero takes the lock of its table
-    // this way.
+    // segundosSemResposta(), then runtime error 1205). Inside a unit the key's row of
+    // TALVEXO_TRAVA is written too: on a cluster, whose nodes keep their named locks each for
+    // itself, the later of two commits that took the key is refused (a deadlock, run again).
+    // proximoNumero takes the lock of its table this way.
     void bloquear(const QString& chave) const;
+    // Inside a unit of work, the key's row of TALVEXO_TRAVA written in it, with no named lock: a
+    // check that locked a row only to read it (a status it requires) is certified by a cluster as a
+    // write, so the later of two such units on two nodes is refused (a deadlock, run again) as one
+    // server makes the second wait for the first. Nothing outside a unit.
+    void certificar(const QString& chave) const;
     // Whether the named lock of `chave` (as bloquear names it) is held now by another session than
     // this connection's: another workstation, or another program of this one. It waits for nothing.
     bool bloqueadoPorOutra(const QString& chave) const;

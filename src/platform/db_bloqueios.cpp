@@ -130,7 +130,16 @@ void Conexao::bloquear(const QString& chave) const
         return;
     }
     t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
+    certificar(chave);
+}
+
+void Conexao::certificar(const QString& chave) const
+{
+    if (!UnidadeTrabalho::aberta()) return;
+    const Espera espera;
+    Fisica& f = fisica();
     participar(estado_->fisica);
+    // VEZES counts the takes: every take changes the row (an unchanged row is no write to certify)
     preparar(f, "INSERT INTO TALVEXO_TRAVA (CHAVE, VEZES) VALUES (?, 1) ON DUPLICATE KEY UPDATE VEZES = VEZES + 1",
              {Valor(chave.toLower().left(64))}, Aposta::NadaGravado);
 }

@@ -335,10 +335,10 @@ TEST_F(Conflitos, AnActionWhoseNumberWasTakenRunsAgainWithTheNext)
     EXPECT_EQ(suporte::consultar("SELECT ITEM FROM tst_numerado WHERE NOME = 'ESTA'").campo(0).inteiro(), 2);
 }
 
-// A lock taken inside a unit of work is a row the unit writes: another session's write of that row
-// waits for the unit's end (a cluster refuses the later of two such commits on two nodes), and the
-// named lock goes with the unit.
-TEST_F(Conflitos, ALockInsideAUnitIsARowTheUnitWrites)
+// A lock taken inside a unit of work, and a check certified there, is a row the unit writes:
+// another session's write of that row waits for the unit's end (a cluster refuses the later of two
+// such commits on two nodes); the named lock goes with the unit, and a check takes none.
+TEST_F(Conflitos, ALockOrACheckInsideAUnitIsARowTheUnitWrites)
 {
     sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 2);
     db::liberarTudo();
@@ -347,33 +347,47 @@ TEST_F(Conflitos, ALockInsideAUnitIsARowTheUnitWrites)
             .campo(0)
             .inteiro();
     };
-    const long long antes = vezes();
-    std::atomic<int> resultadoOutra{0};  // 1 written, 2 its lock wait ran out
-    {
-        db::UnidadeTrabalho unidade;
+    struct Caso {
+        const char* nome;
+        std::function<void(const Conexao&)> tomar;
+    };
+    const Caso casos[] = {
+        {"a lock", [](const Conexao& c) { c.bloquear(QStringLiteral("TST.CHAVE")); }},
+        {"a check", [](const Conexao& c) { c.certificar(QStringLiteral("TST.CHAVE")); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const long long antes = vezes();
+        std::atomic<int> resultadoOutra{0};  // 1 written, 2 its lock wait ran out
+        {
+            db::UnidadeTrabalho unidade;
+            Conexao c = suporte::conexao();
+            caso.tomar(c);
+            std::thread outra([&] {
+                try {
+                    Conexao o = suporte::conexao();
+                    // no named lock: the row alone, as another node's session meets it
+                    o.executar("UPDATE TALVEXO_TRAVA SET VEZES = VEZES WHERE CHAVE = 'tst.chave'");
+                    resultadoOutra = 1;
+                } catch (const db::ConflitoBloqueio&) {
+                    resultadoOutra = 2;
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+                db::liberarTudo();
+            });
+            outra.join();
+            unidade.commit();
+        }
+        EXPECT_EQ(resultadoOutra.load(), 2) << "the row was not held by the unit";
+        EXPECT_EQ(vezes(), antes + 1) << "each take changes the row";
         Conexao c = suporte::conexao();
-        c.bloquear(QStringLiteral("TST.CHAVE"));
-        std::thread outra([&] {
-            try {
-                Conexao o = suporte::conexao();
-                // no named lock: the row alone, as another node's session meets it
-                o.executar("UPDATE TALVEXO_TRAVA SET VEZES = VEZES WHERE CHAVE = 'tst.chave'");
-                resultadoOutra = 1;
-            } catch (const db::ConflitoBloqueio&) {
-                resultadoOutra = 2;
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            db::liberarTudo();
-        });
-        outra.join();
-        unidade.commit();
+        EXPECT_FALSE(c.bloqueadoPorOutra(QStringLiteral("TST.CHAVE")));
+        // outside a unit a check writes nothing
+        c.certificar(QStringLiteral("TST.CHAVE"));
+        EXPECT_EQ(vezes(), antes + 1);
+        c.fechar();
     }
-    EXPECT_EQ(resultadoOutra.load(), 2) << "the row was not held by the unit";
-    EXPECT_EQ(vezes(), antes + 1);
-    Conexao c = suporte::conexao();
-    EXPECT_FALSE(c.bloqueadoPorOutra(QStringLiteral("TST.CHAVE")));
-    c.fechar();
     db::liberarTudo();
 }
 
