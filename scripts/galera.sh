@@ -112,6 +112,10 @@ start)
         mkdir -p "$dir/node$n/tmp"
         [ "$dono" = nobody ] && chown -R nobody: "$dir/node$n"
     done
+    if [ "$dono" = nobody ] && ! runuser -u nobody -- test -w "$dir/node1"; then
+        echo "the nodes run as nobody, who cannot reach $dir: its parent folders must let others through (o+x)" >&2
+        exit 1
+    fi
     # node 1 is installed and starts the cluster; the others receive its state when they join
     if [ ! -d "$dir/node1/data/mysql" ]; then
         mkdir -p "$dir/node1/data"
