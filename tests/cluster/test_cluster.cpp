@@ -9,7 +9,9 @@
 
 #include "platform/db.h"
 #include "platform/decimal.h"
+#include "platform/sistema.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -315,6 +318,64 @@ TEST_F(Galera, ANodeKilledInTheMiddleOfASaveLeavesNothingAndTheWorkstationGoesOn
     galera(QStringLiteral("revive"), 2);
     EXPECT_EQ(contar(2, "CORTADA"), 0) << "the node that came back holds nothing of the cut save";
     EXPECT_EQ(contar(2, "DEPOIS"), 1) << "and what the others saved meanwhile";
+}
+
+// Nodes 2 and 3 lost: node 1 alone has no quorum and refuses the family's statements (1047). A
+// connection that names node 1 alone meets it as a lost server (nothing written, the box of a lost
+// connection, not a system error); one that names the three finds none to open on and says it
+// took no connection once the setting's seconds are over. Node 1 made the cluster's primary
+// component again, the others rejoin it.
+TEST_F(Galera, ANodeWithoutQuorumIsMetAsALostServer)
+{
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 3);
+    galera(QStringLiteral("kill"), 2);
+    galera(QStringLiteral("kill"), 3);
+    // node 1 sees them gone once their silence passes the cluster's suspicion (a few seconds)
+    QElapsedTimer espera;
+    espera.start();
+    while (responde(1) && espera.elapsed() < 20000) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    std::optional<db::ConexaoPerdida> so, lista;
+    std::thread estacao([&] {
+        try {
+            Conexao c = Conexao::abrir(soNo(1));
+            db::UnidadeTrabalho unidade;
+            c.executar("INSERT INTO SIS_GERSERV (NR_GERSERV, NOME_USUARIO) VALUES (990011, 'SEM QUORUM')");
+            unidade.commit();
+            ADD_FAILURE() << "a node without quorum took a save";
+        } catch (const db::ConexaoPerdida& e) {
+            so = e;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not met as a lost server: " << e.what();
+        }
+        db::liberarTudo();
+        try {
+            Conexao c = Conexao::abrir(estacaoNo(1));
+            c.consultar("SELECT COUNT(*) FROM SIS_GERSERV");
+            ADD_FAILURE() << "a connection opened where no node has the quorum";
+        } catch (const db::ConexaoPerdida& e) {
+            lista = e;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not met as a lost server: " << e.what();
+        }
+        db::liberarTudo();
+    });
+    estacao.join();
+    ASSERT_TRUE(so.has_value());
+    EXPECT_EQ(so->numero(), 1047);
+    EXPECT_TRUE(so->nadaGravado());
+    ASSERT_TRUE(lista.has_value());
+    EXPECT_TRUE(lista->nadaGravado());
+    // the cluster whole again: node 1 its primary component, the others joining it
+    {
+        Conexao c = Conexao::abrir(soNo(1));
+        c.executar("SET GLOBAL wsrep_provider_options = 'pc.bootstrap=YES'");
+        c.fechar();
+    }
+    galera(QStringLiteral("revive"), 2);
+    galera(QStringLiteral("revive"), 3);
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(responde(n)) << n;
+    EXPECT_EQ(lerNo(3, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE NOME_USUARIO = 'SEM QUORUM'")), 0);
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 30);
 }
 
 // The schema, the installation and the demo rows, loaded on node 1, stand whole on every node:
