@@ -42,13 +42,26 @@ ano=$(mktemp /tmp/talvexo-bench-ano.XXXXXX)
 grande=$(mktemp /tmp/talvexo-bench-grande.XXXXXX)
 milhao=$(mktemp /tmp/talvexo-bench-milhao.XXXXXX)
 enorme=$(mktemp /tmp/talvexo-bench-enorme.XXXXXX)
-parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano" "$grande" "$milhao" "$enorme"; }
+grupo=$(mktemp -d /tmp/talvexo-bench-cluster.XXXXXX)
+parar() {
+    "$raiz/scripts/db.sh" stop "$banco"; "$raiz/scripts/galera.sh" stop "$grupo" || true
+    rm -rf "$banco" "$ano" "$grande" "$milhao" "$enorme" "$grupo"
+}
 trap parar EXIT
 "$raiz/scripts/db.sh" start "$banco" --fast
 set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
 TALVEXO_BENCH_SO=$so
 set +a
+# the cluster's save (bench_cluster) on a three-node cluster of its own, the schema loaded on it and
+# on the server, while the other benchmarks run; it is timed last
+cluster=
+if [[ -z "$so" || "save on a node of a three-node cluster / the same save on one server" == *"$so"* ]]; then
+    ( "$raiz/scripts/galera.sh" start "$grupo" &&
+      "$raiz/scripts/galera.sh" load "$grupo" bench_cluster "$raiz"/db/schema/*.sql &&
+      "$raiz/scripts/db.sh" load "$banco" bench_cluster "$raiz"/db/schema/*.sql ) >"$grupo/inicio.log" 2>&1 &
+    cluster=$!
+fi
 
 # three shapes: "volume", a few years of a centre whose customers and products share the work
 # evenly; "volume_ano", one year of one big customer's work (60 % of the items), with a few
@@ -147,6 +160,20 @@ for b in "$raiz"/build/bench/bench_*; do [[ " ${leem[$(basename "$b")]:-} " == *
 for b in "$raiz"/build/bench/bench_*; do [[ " ${leem[$(basename "$b")]:-} " == *" volume_enorme "* ]] && benchmarks+=("$b"); done
 for b in "${benchmarks[@]}"; do
     [ -f "$b" ] && [ -x "$b" ] || continue
+    if [ "$(basename "$b")" = bench_cluster ]; then
+        [ -n "$cluster" ] || continue
+        if ! wait "$cluster"; then
+            cat "$grupo/inicio.log" >&2; echo "the cluster did not start" >&2; falhas=$((falhas + 1)); continue
+        fi
+        echo "== bench_cluster"
+        inicio=$(date +%s)
+        ( eval "$("$raiz/scripts/galera.sh" env "$grupo" | sed -n 's/^TALVEXO_DB_SERVERS=/TALVEXO_BENCH_CLUSTER=/p;
+                                                           s/^TALVEXO_DB_PASSWORD=/TALVEXO_BENCH_CLUSTER_SENHA=/p')"
+          export TALVEXO_BENCH_CLUSTER TALVEXO_BENCH_CLUSTER_SENHA
+          "$b" ) || falhas=$((falhas + 1))
+        echo "== bench_cluster: $(( $(date +%s) - inicio )) s"
+        continue
+    fi
     # the searches at volume on every shape loaded that they read; the others read no volume
     esquemas=("${formas[0]}")
     if [ -n "${leem[$(basename "$b")]:-}" ]; then

@@ -6,7 +6,7 @@ set -euo pipefail
 pacotes=(
     g++ cmake ninja-build pkg-config python3
     qt6-base-dev libqt6sql6-mysql libmariadb-dev libgl-dev
-    mariadb-server mariadb-client
+    mariadb-server mariadb-client galera-4 rsync
     libxlsxwriter-dev libzint-dev zlib1g-dev libssl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
@@ -14,6 +14,8 @@ pacotes=(
     libxcb1-dev
     xvfb libxtst-dev x11-apps openbox
 )
+# galera-4 and rsync: the three-node cluster of the cluster's tests (scripts/galera.sh), rsync its
+# state transfer to a joining node.
 # xvfb: the platform tests run the screens once on a real window server without a window
 # manager (a virtual display of their own), where the stacking of windows can be seen;
 # libxtst-dev: there they move the pointer through the server's test extension, as a mouse does;

@@ -10,30 +10,50 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/build.sh"
 
 casa="${TALVEXO_DEMO_DIR:-$HOME/.local/share/talvexo18}"
-banco="$casa/db"
 kaldo="$casa/kaldo"
 schema=meridano
 mkdir -p "$casa" "$kaldo/dados"
 chmod 700 "$casa"
 
-"$raiz/scripts/db.sh" start "$banco"
-eval "$("$raiz/scripts/db.sh" env "$banco")"
+# TALVEXO_DEMO_CLUSTER=1: the demo's database on a three-node cluster on loopback (scripts/galera.sh,
+# in the demo folder's "cluster"), loaded on node 1, the connection files naming the three nodes
+if [ "${TALVEXO_DEMO_CLUSTER:-}" = 1 ]; then
+    # (started as root, the nodes run as nobody, who must pass through the demo folder to theirs)
+    [ "$(id -u)" = 0 ] && chmod 711 "$casa"
+    banco="$casa/cluster"
+    marca="$casa/.carregado-cluster"
+    "$raiz/scripts/galera.sh" start "$banco"
+    eval "$("$raiz/scripts/galera.sh" env "$banco")"
+    servidor=$TALVEXO_DB_SERVERS
+    carregar() { "$raiz/scripts/galera.sh" load "$banco" "$schema" "$@"; }
+    sql() { "$raiz/scripts/galera.sh" sql "$banco" 1 "$schema" "$1"; }
+    parar="scripts/galera.sh stop $banco"
+else
+    banco="$casa/db"
+    marca="$casa/.carregado"
+    "$raiz/scripts/db.sh" start "$banco"
+    eval "$("$raiz/scripts/db.sh" env "$banco")"
+    servidor=$TALVEXO_DB_SOCKET
+    carregar() { "$raiz/scripts/db.sh" load "$banco" "$schema" "$@"; }
+    sql() { "$raiz/scripts/db.sh" sql "$banco" "$schema" "$1"; }
+    parar="scripts/db.sh stop $banco"
+fi
 
-if [ ! -f "$casa/.carregado" ]; then
-    "$raiz/scripts/db.sh" load "$banco" "$schema" "$raiz"/db/schema/*.sql
+if [ ! -f "$marca" ]; then
+    carregar "$raiz"/db/schema/*.sql
     shopt -s nullglob
     instalacao=("$raiz"/db/install/*.sql)
-    [ ${#instalacao[@]} -gt 0 ] && "$raiz/scripts/db.sh" load "$banco" "$schema" "${instalacao[@]}"
+    [ ${#instalacao[@]} -gt 0 ] && carregar "${instalacao[@]}"
     demo=("$raiz"/db/demo/*.sql)
-    [ ${#demo[@]} -gt 0 ] && "$raiz/scripts/db.sh" load "$banco" "$schema" "${demo[@]}"
+    [ ${#demo[@]} -gt 0 ] && carregar "${demo[@]}"
     shopt -u nullglob
-    touch "$casa/.carregado"
+    touch "$marca"
 fi
 
 # The version row of the module is the build's own, so the login does not start the updater.
 versao=$(sed -n 's/^project(TALVEXO18 VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
 IFS=. read -r maior menor rev <<<"$versao"
-"$raiz/scripts/db.sh" sql "$banco" "$schema" "DELETE FROM meridano18_modulo_renovadr WHERE CMS = 11;
+sql "DELETE FROM meridano18_modulo_renovadr WHERE CMS = 11;
     INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG)
     VALUES (11, $maior, $menor, $rev, CURDATE(), CURTIME(), 'E');"
 
@@ -42,7 +62,7 @@ IFS=. read -r maior menor rev <<<"$versao"
 cp -rn "$raiz/db/demo/arquivos/." "$kaldo/dados/"
 
 printf '%s\n' "$TALVEXO_DB_PASSWORD" | "$raiz/build/src/app/talvexo18-ini" \
-    "$kaldo" "$TALVEXO_DB_SOCKET" "$TALVEXO_DB_USER" "$schema" "$kaldo/dados"
+    "$kaldo" "$servidor" "$TALVEXO_DB_USER" "$schema" "$kaldo/dados"
 
 # The installation's key for the secrets the program keeps (the passwords of outside portals):
 # 32 random bytes, readable by their owner only.
@@ -52,5 +72,5 @@ fi
 
 # The demo rows register this workstation name, with the printers of its roles.
 export TALVEXO_COMPUTADOR="${TALVEXO_COMPUTADOR:-DEMO01}"
-echo "demo installation: $kaldo (database server in $banco; stop it with scripts/db.sh stop $banco)"
+echo "demo installation: $kaldo (database in $banco; stop it with $parar)"
 KALDO_DIR="$kaldo" exec "$raiz/build/src/app/TALVEXO18" "$@"

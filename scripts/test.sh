@@ -17,11 +17,17 @@ if [ "${1:-}" = "--alone" ]; then sozinho=1; shift; fi
 base=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
 banco=$(mktemp -d "$base/talvexo-test-db.XXXXXX")
+# the cluster's entry (tests/cluster) runs on a three-node cluster of its own, started and loaded
+# with the schema, the installation and the demo rows while the build runs, as the server is
+grupo=$(mktemp -d "$base/talvexo-test-cluster.XXXXXX")
 servidor=
+nos=
 parar() {
     [ -z "$servidor" ] || wait "$servidor" 2>/dev/null || true
+    [ -z "$nos" ] || wait "$nos" 2>/dev/null || true
     "$raiz/scripts/db.sh" stop "$banco"
-    rm -rf "$banco"
+    "$raiz/scripts/galera.sh" stop "$grupo" || true
+    rm -rf "$banco" "$grupo"
 }
 trap parar EXIT
 # the server starts while the build runs (it needs nothing the build makes); a run of every case
@@ -33,12 +39,32 @@ else
     "$raiz/scripts/db.sh" start "$banco" --fast &
 fi
 servidor=$!
+if [ $sozinho = 0 ]; then
+    ( "$raiz/scripts/galera.sh" start "$grupo" &&
+      "$raiz/scripts/galera.sh" load "$grupo" talvexo_cluster "$raiz"/db/schema/*.sql "$raiz"/db/install/*.sql \
+          "$raiz"/db/demo/*.sql ) >"$grupo/inicio.log" 2>&1 &
+    nos=$!
+fi
 "$raiz/scripts/build.sh"
 wait "$servidor"
 servidor=
 set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
 set +a
+if [ -n "$nos" ]; then
+    # a cluster that did not start fails the cluster's entry alone (it says why), not the run
+    if wait "$nos"; then
+        eval "$("$raiz/scripts/galera.sh" env "$grupo" | sed -n 's/^TALVEXO_DB_SERVERS=/TALVEXO_CLUSTER_SERVERS=/p;
+                                                          s/^TALVEXO_DB_PASSWORD=/TALVEXO_CLUSTER_PASSWORD=/p')"
+        export TALVEXO_CLUSTER_SERVERS TALVEXO_CLUSTER_PASSWORD
+        export TALVEXO_CLUSTER_DIR="$grupo" TALVEXO_CLUSTER_SCHEMA=talvexo_cluster
+    else
+        echo "the cluster did not start; see below" >&2
+        tail -n 20 "$grupo/inicio.log" >&2 || true
+        export TALVEXO_CLUSTER_FALHOU=1
+    fi
+    nos=
+fi
 
 if [ $sozinho = 1 ]; then
     python3 "$raiz/tests/sozinho.py" "$@"

@@ -42,10 +42,11 @@ INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, VOL_NF, VOL_TOTAL, QTD_VOL
   (26871, '1', '3', 1, 'ALFA', 1, 2.5, 3, 9001, '5101', 'E'),
   (26871, '2', '3', 1, 'ALFA', 2, 2.5, 3, 9002, '5101', 'E'),
   (26871, '3', '3', 1, 'ALFA', 3, 2.5, 3, 9003, '5101', 'E');
-INSERT INTO derec_rmx_arqpedido (RMX, Item, CODPROD, NCM, uCOM, qCom, uTRIB, qTrib, vUnCom, vUnTrib, vProd, IDcstICMS,
-  infAdProd) VALUES
-  (26850, '1', '5501', '84713012', 'UN', 2, 'UN', 2, 12.3456789, 12.3456789, 1234.5, '1', 'RETORNO'),
-  (26851, '1', '5502', '84713012', 'UN', 2, 'UN', 2, 100, 100, 200, '1', 'RETORNO');
+-- their keys written out: a later file's item takes key 4, which a cluster's stepped keys would reach
+INSERT INTO derec_rmx_arqpedido (IDpRMX, RMX, Item, CODPROD, NCM, uCOM, qCom, uTRIB, qTrib, vUnCom, vUnTrib, vProd,
+  IDcstICMS, infAdProd) VALUES
+  (1, 26850, '1', '5501', '84713012', 'UN', 2, 'UN', 2, 12.3456789, 12.3456789, 1234.5, '1', 'RETORNO'),
+  (2, 26851, '1', '5502', '84713012', 'UN', 2, 'UN', 2, 100, 100, 200, '1', 'RETORNO');
 INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, SIT_ITEM, QTD_VOL, VOL_TOTAL, VOL_NF, SIT_REG) VALUES
   (26850, 1, 26901, 'OK', 1, 1, 1, 'E'),
   (26851, 1, 26901, 'OK', 1, 2, 1, 'E'),

@@ -25,8 +25,10 @@ INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CUS, DT_EM, HR_
   (88992, 88950, 2, 3, 382, 1, '2026-12-08', '09:05:00', 'E'),
   (88993, 88950, 2, 3, 385, 1, '2026-12-08', '09:10:00', 'E'),
   (88994, 88950, 2, 3, 385, 1, '2026-12-08', '09:15:00', 'E');
-INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, DT_NFR) VALUES
-  (1, 1, 88991, 1, '2026-12-09', '10:00:00', 382, 'E', 8900, NULL),
-  (1, 1, 88992, 1, '2026-12-09', '10:05:00', 382, 'E', 8900, NULL),
-  (1, 3, 88993, 1, '2026-12-09', '10:10:00', 385, 'E', 8890, NULL),
-  (1, 3, 88994, 1, '2026-12-09', '10:15:00', 385, 'E', 8890, '2026-12-15');
+-- their numbers written out: the records of the next files take the numbers after them, which a
+-- cluster's stepped keys would reach
+INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, DT_NFR) VALUES
+  (88975, 1, 1, 88991, 1, '2026-12-09', '10:00:00', 382, 'E', 8900, NULL),
+  (88976, 1, 1, 88992, 1, '2026-12-09', '10:05:00', 382, 'E', 8900, NULL),
+  (88977, 1, 3, 88993, 1, '2026-12-09', '10:10:00', 385, 'E', 8890, NULL),
+  (88978, 1, 3, 88994, 1, '2026-12-09', '10:15:00', 385, 'E', 8890, '2026-12-15');

@@ -31,10 +31,12 @@ INSERT INTO DEREC_RMR_RELDADOS (RMR, nENVIO, ITEM, SUBITEM, NR_OS, QTDE, SPS, SI
   (87201, 87251, 2, '1', 87213, 1, 8721, 'E'), (87201, 87251, 3, '1', 87214, 1, 8721, 'X');
 
 -- the note's items
-INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, cProd, xProd, NCM, CFOP, uCOM, qCom, vUnCom, vProd, uTRIB,
-  qTrib, vUnTrib, vBC_ICMS, pICMS, vICMS, vNF, SIT_REG) VALUES
-  (87102, '1', 5501, 'NB-100', 'NOTEBOOK X', '84713012', '5915', 'UN', 2, 100, 200, 'UN', 2, 100, 200, 12, 24, 200, 'E'),
-  (87102, '2', 5503, 'NB-300', 'NOTEBOOK Z', '84713012', '5915', 'UN', 1, 100, 100, 'UN', 1, 100, 100, 12, 12, 100, 'E');
+-- (their keys written out: a later file's items take the keys after them, which a cluster's stepped keys
+-- would reach)
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, cProd, xProd, NCM, CFOP, uCOM, qCom, vUnCom, vProd,
+  uTRIB, qTrib, vUnTrib, vBC_ICMS, pICMS, vICMS, vNF, SIT_REG) VALUES
+  (91715, 87102, '1', 5501, 'NB-100', 'NOTEBOOK X', '84713012', '5915', 'UN', 2, 100, 200, 'UN', 2, 100, 200, 12, 24, 200, 'E'),
+  (91716, 87102, '2', 5503, 'NB-300', 'NOTEBOOK Z', '84713012', '5915', 'UN', 1, 100, 100, 'UN', 1, 100, 100, 12, 12, 100, 'E');
 INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, SIT_REG)
   SELECT IDpRNF, NR_FISCAL, '1915', vProd, vBC_ICMS, pICMS, vICMS, 'E' FROM fiscal_arqlf_relnota WHERE NR_FISCAL = 87102;
 

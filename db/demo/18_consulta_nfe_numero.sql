@@ -18,11 +18,13 @@ INSERT INTO derec_rmx_reldados (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, OS_ADEC
 -- the customer's part number the protocol's items were billed under (the product register's first
 -- part numbers are PN-100 and PN-300), classification, CFOP, taxable unit and the ICMS of the
 -- operation
-INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, cPROD, xProd, PN_CLIENTE, NCM, CFOP, orig, uCOM, qCom,
-  vUnCom, vProd, uTRIB, qTrib, vUnTrib, vNF, IDcstICMS, vBC_ICMS, pICMS, vICMS, SIT_REG) VALUES
-  (87101, '1', 5501, 'NB-100', 'NOTEBOOK X', 'PN-NB100', '84713012', '5916', '0', 'UN', 2, 400, 800, 'UN', 2, 400, 800,
+-- (their keys written out: a later file's items take the keys after them, which a cluster's stepped keys
+-- would reach)
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, cPROD, xProd, PN_CLIENTE, NCM, CFOP, orig, uCOM,
+  qCom, vUnCom, vProd, uTRIB, qTrib, vUnTrib, vNF, IDcstICMS, vBC_ICMS, pICMS, vICMS, SIT_REG) VALUES
+  (91717, 87101, '1', 5501, 'NB-100', 'NOTEBOOK X', 'PN-NB100', '84713012', '5916', '0', 'UN', 2, 400, 800, 'UN', 2, 400, 800,
    '1', 800, 18, 144, 'E'),
-  (87101, '2', 5503, 'NB-300', 'NOTEBOOK Z', 'PN-NB300', '84713012', '5916', '0', 'UN', 1, 450, 450, 'UN', 1, 450, 450,
+  (91718, 87101, '2', 5503, 'NB-300', 'NOTEBOOK Z', 'PN-NB300', '84713012', '5916', '0', 'UN', 1, 450, 450, 'UN', 1, 450, 450,
    '1', 450, 18, 81, 'E');
 INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, CRS, IDtRS, vRECEITA, SIT_REG) VALUES
   (87430, 87101, 87110, 1, 1250, 'E');

@@ -15,5 +15,7 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, DT_DF, IDdDFe, SI
   (87121, 8721, '2026-12-17', '2026-12-17', 87121, 'E');
 INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, IDdDFe, CHAVE) VALUES
   (8721, 87121, '35261212345678000195650010000087211000087215');
-INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, uCOM, qCom, vUnCom, vProd, SIT_REG) VALUES
-  (87121, '1', 5501, 'UN', 1, 400, 400, 'E'), (87121, '2', 5503, 'UN', 1, 240, 240, 'E');
+-- (their keys written out: a later file's items take the keys after them, which a cluster's stepped keys
+-- would reach)
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, uCOM, qCom, vUnCom, vProd, SIT_REG) VALUES
+  (91719, 87121, '1', 5501, 'UN', 1, 400, 400, 'E'), (91720, 87121, '2', 5503, 'UN', 1, 240, 240, 'E');

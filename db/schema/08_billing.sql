@@ -28,7 +28,8 @@ CREATE TABLE fatlog_arqrelfat (
   SPS INT NULL,
   SIT_REG CHAR(1) NULL,
   IDpRnf INT NULL,
-  KEY ix_fatlog_arqrelfat_idfat (IDFat)
+  KEY ix_fatlog_arqrelfat_idfat (IDFat),
+  TALVEXO_ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fatlog_fatfiscal (
@@ -62,7 +63,8 @@ CREATE TABLE fatlog_fatfiscal_relfat (
   IDFat INT NULL,
   SIT_REG CHAR(1) NULL,
   KEY ix_fatlog_fatfiscal_relfat_idfat (IDFat),
-  KEY ix_fatlog_fatfiscal_relfat_nr_fat (NR_FAT)
+  KEY ix_fatlog_fatfiscal_relfat_nr_fat (NR_FAT),
+  TALVEXO_ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fatlog_faturamento (
@@ -89,5 +91,6 @@ CREATE TABLE fatlog_faturamento (
   mDFat VARCHAR(255) NULL,
   NR_CTRLS INT NULL,
   NR_ERM INT NULL,
-  KEY ix_fatlog_faturamento_nfat (nFat)
+  KEY ix_fatlog_faturamento_nfat (nFat),
+  TALVEXO_ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -6,17 +6,20 @@ CREATE TABLE fatlog_arqrelfat_serv (
   vMAOBRA DECIMAL(19,4) NULL,
   SIT_REG CHAR(1) NULL,
   KEY ix_fatlog_arqrelfat_serv_nr_os (NR_OS),
-  KEY ix_fatlog_arqrelfat_serv_idfat (IDFat)
+  KEY ix_fatlog_arqrelfat_serv_idfat (IDFat),
+  TALVEXO_ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fatlog_fatfiscal_idtipo (
   IDtFAT INT NULL,
-  TIPO_FATURAMENTO VARCHAR(255) NULL
+  TIPO_FATURAMENTO VARCHAR(255) NULL,
+  TALVEXO_ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE fatlog_faturamento_relfat (
   NR_FAT INT NULL,
   nFat INT NULL,
   SIT_REG CHAR(1) NULL,
-  KEY ix_fatlog_faturamento_relfat_nr_fat (NR_FAT)
+  KEY ix_fatlog_faturamento_relfat_nr_fat (NR_FAT),
+  TALVEXO_ID BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -36,6 +36,12 @@ void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valo
 
 namespace {
 
+// The key a guarded step's check certifies: the record's table and key.
+QString guarda(const QString& tabela, const Valor& chave)
+{
+    return QStringLiteral("guarda.%1.%2").arg(tabela, chave.textoBruto().trimmed());
+}
+
 void exigirStatus(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE, const QString& STATUS_CAMPO,
                   const std::vector<Valor>& STATUS_LISTADOS, bool soVivo)
 {
@@ -46,6 +52,8 @@ void exigirStatus(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor
                      soVivo ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
     if (rs.eof()) throw StatusAlterado();
+    // the lock read the row and writes nothing of it: a cluster certifies the check by a row written
+    G_CONEXAO.certificar(guarda(TABELA, CHAVE));
     const Valor& atual = rs.campo(0);
     const auto igual = [&atual](const Valor& listado) {
         return atual.ehNulo() || listado.ehNulo() ? atual.ehNulo() && listado.ehNulo()
@@ -83,6 +91,8 @@ QString carimbo(const QString& tabela, const QString& chaveCampo, const Valor& c
                 .arg(db::identificador(tabela), db::identificador(chaveCampo),
                      travar ? QStringLiteral(" FOR UPDATE") : QString());
     db::Recordset rs = G_CONEXAO.consultar(G_SQL, {chave});
+    // rows locked to be compared: a cluster certifies the check by a row written
+    if (travar) G_CONEXAO.certificar(guarda(tabela, chave));
     // every value with its kind (Null apart from ""), the rows in a fixed order
     QStringList linhas;
     for (; !rs.eof(); rs.moveNext()) {

@@ -348,9 +348,11 @@ public:
 bool definirEsperaAoLado(bool aoLado);
 
 // Another workstation's lock stood in a statement's way: a deadlock the server broke by rolling
-// this workstation's transaction back (1213), or a lock waited for until the wait ran out (1205;
-// a named lock of bloquear() too). No fault of the program: a moment's contention. A deadlock inside
-// a unit of work fails the unit whole (the server rolled its transaction back): every later
+// this workstation's transaction back (1213; on a cluster also a commit its certification refused,
+// another node having committed a row the unit wrote), a lock waited for until the wait ran out
+// (1205; a lock of bloquear() too), or a number proximoNumero drew that another workstation's commit
+// took first (1062 on it: a cluster's nodes draw alone). No fault of the program: a moment's
+// contention. A deadlock or a number taken inside a unit of work fails the unit whole: every later
 // statement of that unit gets the same error at once and its commit() rolls back, so nothing of it
 // runs on in the server's autocommit. The error trap runs the action again from its start
 // (docs/platform.md, "Lock conflicts").
@@ -358,6 +360,7 @@ class ConflitoBloqueio : public ErroBanco {
 public:
     using ErroBanco::ErroBanco;
     bool impasse() const { return numero() == 1213; }
+    bool numeroTomado() const { return numero() == 1062; }
 };
 
 // What this thread has had the database keep since it started: each outermost unit of work
@@ -478,9 +481,16 @@ public:
     // A named server lock (one name per kind of number: "sis_produto.codigo"), taken for this
     // workstation and held until the unit of work ends, or until this logical connection closes
     // when none is open. Another workstation asking for the same name waits (five sixths of
-    // segundosSemResposta(), then runtime error 1205). proximoNumero takes the lock of its table
-    // this way.
+    // segundosSemResposta(), then runtime error 1205). Inside a unit the key's row of
+    // TALVEXO_TRAVA is written too: on a cluster, whose nodes keep their named locks each for
+    // itself, the later of two commits that took the key is refused (a deadlock, run again).
+    // proximoNumero takes the lock of its table this way.
     void bloquear(const QString& chave) const;
+    // Inside a unit of work, the key's row of TALVEXO_TRAVA written in it, with no named lock: a
+    // check that locked a row only to read it (a status it requires) is certified by a cluster as a
+    // write, so the later of two such units on two nodes is refused (a deadlock, run again) as one
+    // server makes the second wait for the first. Nothing outside a unit.
+    void certificar(const QString& chave) const;
     // Whether the named lock of `chave` (as bloquear names it) is held now by another session than
     // this connection's: another workstation, or another program of this one. It waits for nothing.
     bool bloqueadoPorOutra(const QString& chave) const;

@@ -31,6 +31,21 @@ constexpr int FOLGA_DO_CLIENTE = 10;
 // A server that refuses a connection (not running, starting again) is asked again this often.
 constexpr int MS_ENTRE_ABERTURAS = 100;
 
+// Whether the server of an open session serves the family's statements: a node of a cluster that is
+// not part of its primary component (its quorum lost) answers only a few (SET, the server's own
+// variables) and refuses the rest (1047); a server that is no node (its wsrep off, or no such
+// variable) serves them.
+bool noPronto(const QSqlDatabase& bd)
+{
+    QSqlQuery q(bd);
+    if (!q.exec(QStringLiteral("SELECT (SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_VARIABLES WHERE "
+                               "VARIABLE_NAME = 'WSREP_ON'), (SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                               "WHERE VARIABLE_NAME = 'WSREP_READY')")))
+        return q.lastError().nativeErrorCode().toUInt() != ERRO_NO_SEM_QUORUM;
+    const auto ligado = [](const QVariant& v) { return v.toString().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0; };
+    return !q.next() || !ligado(q.value(0)) || ligado(q.value(1));
+}
+
 struct Pool {
     // one per parameter set (a handful at most: looked along, no key text built per open)
     std::vector<std::shared_ptr<Fisica>> fisicas;
@@ -67,13 +82,16 @@ void reabrirSeCaiu(Fisica& f)
         // the server restarted, or ended the session: its other sessions of this program likely too
         suspeitarDoServidor(f.parametros);
     }
-    std::shared_ptr<Fisica> nova = conectar(f.parametros);
+    // (of a list of servers, the one this session was lost on is tried last)
+    std::shared_ptr<Fisica> nova = conectar(f.parametros, f.noServidor.servidor);
     f.soltar();
     f.nome = nova->nome;
     f.conexao = nova->conexao;
     f.segundos = nova->segundos;
     f.esperaDoCliente = nova->esperaDoCliente;
     f.sessao = nova->sessao;
+    f.noServidor = nova->noServidor;
+    f.cluster = nova->cluster;
     f.ajudante = std::move(nova->ajudante);
     nova->conexao = QSqlDatabase();
     f.perdida = false;
@@ -103,6 +121,22 @@ void Fisica::soltar()
 
 namespace interno {
 
+QStringList servidoresDe(const QString& valor)
+{
+    QStringList r;
+    for (const QString& parte : valor.split(QLatin1Char(',')))
+        if (const QString s = parte.trimmed(); !s.isEmpty()) r << s;
+    if (r.isEmpty()) r << QString();
+    return r;
+}
+
+ParametrosConexao comServidor(const ParametrosConexao& p, const QString& servidor)
+{
+    ParametrosConexao um = p;
+    um.servidor = servidor;
+    return um;
+}
+
 Endereco enderecoDe(const QString& valor)
 {
     Endereco e;
@@ -124,6 +158,19 @@ Endereco enderecoDe(const QString& valor)
     return e;
 }
 
+// The driver connection (closed) pointed at one server, with the waits given.
+void apontarDriver(QSqlDatabase& bd, const QString& servidor, int esperaConexao, int esperaResposta)
+{
+    QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                         .arg(esperaConexao)
+                         .arg(esperaResposta);
+    const Endereco e = enderecoDe(servidor);
+    bd.setHostName(QString::fromLocal8Bit(e.host));
+    if (!e.soquete.isEmpty()) opcoes += ";UNIX_SOCKET=" + QString::fromLocal8Bit(e.soquete);
+    bd.setPort(e.porta ? static_cast<int>(e.porta) : -1);
+    bd.setConnectOptions(opcoes);
+}
+
 QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esperaConexao, int esperaResposta)
 {
     // The Qt driver ends the client library once its last connection goes; the threads of this
@@ -134,15 +181,8 @@ QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esp
         return true;
     }();
     (void)clienteMantido;
-    QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
-                         .arg(esperaConexao)
-                         .arg(esperaResposta);
-    const Endereco e = enderecoDe(p.servidor);
     QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", nome);
-    bd.setHostName(QString::fromLocal8Bit(e.host));
-    if (!e.soquete.isEmpty()) opcoes += ";UNIX_SOCKET=" + QString::fromLocal8Bit(e.soquete);
-    if (e.porta) bd.setPort(static_cast<int>(e.porta));
-    bd.setConnectOptions(opcoes);
+    apontarDriver(bd, servidoresDe(p.servidor).first(), esperaConexao, esperaResposta);
     bd.setUserName(p.usuario);
     bd.setPassword(p.senha);
     bd.setDatabaseName(p.banco);
@@ -157,7 +197,7 @@ bool conectarCliente(MYSQL* m, const ParametrosConexao& p, int segundos)
     mysql_optionsv(m, MYSQL_OPT_READ_TIMEOUT, &resposta);
     mysql_optionsv(m, MYSQL_OPT_WRITE_TIMEOUT, &resposta);
     mysql_optionsv(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    const Endereco e = enderecoDe(p.servidor);
+    const Endereco e = enderecoDe(servidoresDe(p.servidor).first());
     const QByteArray usuario = p.usuario.toUtf8(), senha = p.senha.toUtf8(), banco = p.banco.toUtf8();
     return mysql_real_connect(m, e.host.constData(), usuario.constData(), senha.constData(), banco.constData(), e.porta,
                               e.soquete.isEmpty() ? nullptr : e.soquete.constData(), 0) != nullptr;
@@ -165,16 +205,34 @@ bool conectarCliente(MYSQL* m, const ParametrosConexao& p, int segundos)
 
 TentativaAbertura abrirAteAceitar(const ParametrosConexao& p, int segundos,
                                   const std::function<TentativaAbertura(const ParametrosConexao&, int)>& tentar,
-                                  const std::atomic<bool>* fim, std::atomic<int>* motivo)
+                                  const std::atomic<bool>* fim, std::atomic<int>* motivo, int primeiro)
 {
     QElapsedTimer desde;
     desde.start();
     const qint64 prazo = segundos * 1000LL;
+    const QStringList servidores = servidoresDe(p.servidor);
+    const int n = static_cast<int>(servidores.size());
+    primeiro = n > 0 ? ((primeiro % n) + n) % n : 0;
     for (;;) {
-        // the handshake of a server that does not answer waits no longer than a statement would
-        const int resta = static_cast<int>((prazo - desde.elapsed() + 999) / 1000);
-        TentativaAbertura t = tentar(p, std::max(1, std::min(10, resta)));
-        if (t.aberta || !aberturaRecusada(t.erro) || t.esgotada) return t;
+        // one round of the servers, from the first to try; one left silent or refusing, the next
+        std::optional<TentativaAbertura> silenciosa;
+        TentativaAbertura t;
+        for (int k = 0; k < n; ++k) {
+            if (k > 0 && ((fim && *fim) || desde.elapsed() >= prazo)) break;
+            const QString& servidor = servidores[(primeiro + k) % n];
+            // the handshake of a server that does not answer waits no longer than a statement would
+            const int resta = static_cast<int>((prazo - desde.elapsed() + 999) / 1000);
+            t = tentar(comServidor(p, servidor), std::max(1, std::min(10, resta)));
+            t.servidor = servidor;
+            if (t.aberta) return t;
+            if (t.esgotada) {
+                if (!silenciosa) silenciosa = t;
+                continue;
+            }
+            if (!aberturaRecusada(t.erro)) return t;
+        }
+        // a server that took the session and said nothing, none other opening: it did not answer
+        if (silenciosa) return *silenciosa;
         // refused at once: the server is not running, not yet started again, or shutting down
         if (motivo) *motivo = static_cast<int>(MotivoEspera::SemConexao);
         for (int i = 0; i < MS_ENTRE_ABERTURAS / 20; ++i) {
@@ -185,9 +243,28 @@ TentativaAbertura abrirAteAceitar(const ParametrosConexao& p, int segundos,
     }
 }
 
-std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
+std::shared_ptr<Fisica> conectar(const ParametrosConexao& p, const QString& evitar)
 {
     exigirResposta(p);
+    // Of a list of servers, those that did not answer in this action are left out (one action never
+    // waits for the same silent server twice), and the one whose session was just lost is tried last.
+    ParametrosConexao candidatos = p;
+    int primeiro = 0;
+    const QStringList servidores = servidoresDe(p.servidor);
+    const bool lista = servidores.size() > 1;
+    if (lista) {
+        QStringList vivos;
+        for (const QString& servidor : servidores) {
+            try {
+                exigirResposta(comServidor(p, servidor));
+                vivos << servidor;
+            } catch (const ErroExecucao&) {
+            }
+        }
+        if (vivos.isEmpty()) exigirResposta(comServidor(p, servidores.first()));
+        candidatos.servidor = vivos.join(QLatin1Char(','));
+        if (const qsizetype i = vivos.indexOf(evitar); i >= 0) primeiro = static_cast<int>(i) + 1;
+    }
     auto f = std::make_shared<Fisica>();
     f->nome = QStringLiteral("talvexo_%1").arg(++g_contador);
     f->banco = p.banco;
@@ -199,8 +276,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     f->esperaDoCliente = limite + folga;
     // The session is opened on the thread beside, trying again while the server takes no connection,
     // for the setting's seconds: the bar says there is no connection yet, and Cancelar gives the
-    // open up. (The driver connection is made here, for the one server; a list of servers gives
-    // each its own, made here the same way, and `tentar` opens the one it is given.)
+    // open up. (The driver connection is made here, and pointed at each server of a list in turn.)
     const int handshake = std::min(10, limite);
     QSqlDatabase bd = driverPara(p, f->nome, handshake + folga, limite + folga);
     f->conexao = bd;
@@ -226,25 +302,36 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     try {
         ok = pedir(
             *f, limite, Aposta::NadaGravado,
-            [p, limite, handshake, bd, vigia, resultado, recusa]() mutable {
+            [candidatos, limite, handshake, folga, lista, primeiro, bd, vigia, resultado, recusa]() mutable {
                 *resultado = abrirAteAceitar(
-                    p, limite,
-                    [&bd, handshake, recusa](const ParametrosConexao&, int) {
+                    candidatos, limite,
+                    [&bd, handshake, folga, limite, lista, recusa](const ParametrosConexao& um, int) {
                         TentativaAbertura t;
                         QElapsedTimer tempo;
                         tempo.start();
+                        if (lista) apontarDriver(bd, um.servidor, handshake + folga, limite + folga);
                         t.aberta = bd.open();
-                        if (t.aberta) return t;
-                        const QSqlError e = bd.lastError();
-                        t.erro = e.nativeErrorCode().toUInt();
-                        t.texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
-                        t.esgotada = erroDeConexao(e) && tempo.elapsed() >= handshake * 1000LL - 250;
+                        // a node of a cluster that lost its quorum takes the session and refuses every
+                        // statement on the family's tables: the next node is tried instead
+                        if (t.aberta && lista && !noPronto(bd)) {
+                            bd.close();
+                            t.aberta = false;
+                            t.erro = ERRO_NO_SEM_QUORUM;
+                            t.texto = QStringLiteral("WSREP has not yet prepared node for application use");
+                        } else if (t.aberta) {
+                            return t;
+                        } else {
+                            const QSqlError e = bd.lastError();
+                            t.erro = e.nativeErrorCode().toUInt();
+                            t.texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+                            t.esgotada = erroDeConexao(e) && tempo.elapsed() >= handshake * 1000LL - 250;
+                        }
                         const std::lock_guard<std::mutex> trava(recusa->m);
                         recusa->numero = static_cast<long>(t.erro);
                         recusa->texto = t.texto;
                         return t;
                     },
-                    &vigia->fim, &vigia->motivo);
+                    &vigia->fim, &vigia->motivo, primeiro);
                 return resultado->aberta;
             },
             vigia);
@@ -276,13 +363,30 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     // holds is waited for less long than a silent server, so a lock wait ends as one.
     for (const QString& ajuste : {QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
                                   QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(esperaBloqueio(limite)),
-                                  // its session's id: a statement given up on is stopped by it
-                                  QStringLiteral("SELECT CONNECTION_ID()")}) {
+                                  // its session's id: a statement given up on is stopped by it; and
+                                  // whether the server is a node of a cluster (a server built without
+                                  // one has no such variable: nothing, not an error)
+                                  QStringLiteral("SELECT CONNECTION_ID(), (SELECT VARIABLE_VALUE FROM "
+                                                 "information_schema.SESSION_VARIABLES WHERE VARIABLE_NAME = "
+                                                 "'WSREP_ON')")}) {
         const Cronometro sessao(limite);
         if (!pedir(*f, limite, Aposta::NadaGravado, [q, ajuste] { return q->exec(ajuste); }))
             lancar(q->lastError(), f.get(), &p, &sessao);
     }
-    if (q->next()) f->sessao = q->value(0).toLongLong();
+    f->noServidor = comServidor(p, lista ? resultado->servidor : p.servidor);
+    if (q->next()) {
+        f->sessao = q->value(0).toLongLong();
+        f->cluster = q->value(1).toString().compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+    }
+    // A node applies the others' commits a moment after they were certified: each read and write
+    // first waits until the node has applied every commit the cluster certified before it, so a
+    // statement sees what another workstation committed on another node, as on one server.
+    if (f->cluster) {
+        const QString causal = QStringLiteral("SET SESSION wsrep_sync_wait = %1").arg(ESPERA_CAUSAL);
+        const Cronometro sessao(limite);
+        if (!pedir(*f, limite, Aposta::NadaGravado, [q, causal] { return q->exec(causal); }))
+            lancar(q->lastError(), f.get(), &p, &sessao);
+    }
     f->usada.start();
     return f;
 }
@@ -374,6 +478,7 @@ void Conexao::fechar()
     if (nada() || estado_->fechada) return;
     for (const QString& nome : estado_->bloqueios) liberarBloqueio(*estado_->fisica, nome);
     estado_->bloqueios.clear();
+    esquecerSorteios(estado_.get());
     estado_->fechada = true;
 }
 

@@ -156,7 +156,7 @@ void desistirEmDuvida(Fisica& f, const std::shared_ptr<RespostaGravacao>& respos
         estado->antesGravada = unidade->antesGravada;
         ++estado->pendentes;
     }
-    const ParametrosConexao p = f.parametros;
+    const ParametrosConexao p = f.noServidor;
     std::function<void()> soltar = largar(f);
     if (f.ajudante)
         Ajudante::abandonar(std::move(f.ajudante), [estado, resposta, soltar = std::move(soltar)] {

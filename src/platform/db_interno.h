@@ -44,9 +44,14 @@ struct Fisica {
     QString nome;  // name of the driver connection
     QString banco;
     ParametrosConexao parametros;  // what it was opened with
+    // the same with the one server its session reached (of the list `parametros` may name): the
+    // stops, watches and questions about its session go there
+    ParametrosConexao noServidor;
     qint64 sessao = 0;             // the server's id of its session (CONNECTION_ID()); 0 unknown
     bool emTransacao = false;
     bool perdida = false;
+    // the server is a node of a cluster (@@wsrep_on): its session asks for causal reads
+    bool cluster = false;
     int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
     int esperaDoCliente = 0;  // the client library's own wait for an answer (seconds; 0 none set)
     QElapsedTimer usada;   // since its last statement
@@ -126,6 +131,8 @@ struct Unidade {
     std::optional<ConflitoBloqueio> conflito;
     std::vector<std::shared_ptr<Fisica>> participantes;
     std::vector<std::pair<std::shared_ptr<Fisica>, QString>> bloqueios;
+    // the numbers proximoNumero drew in it (their digits)
+    std::vector<QString> sorteios;
 };
 extern thread_local Unidade t_unidade;
 extern thread_local long long t_gravacoes;  // outermost commits and writes outside a unit
@@ -146,8 +153,16 @@ void abandonarUnidade();
 
 constexpr long ERRO_IMPASSE = 1213;
 constexpr long ERRO_ESPERA_BLOQUEIO = 1205;
-// A lock conflict. A deadlock inside a unit of work fails the unit whole.
+constexpr long ERRO_CHAVE_DUPLICADA = 1062;
+// A lock conflict. A deadlock, or a number drawn that another workstation's commit took first,
+// inside a unit of work fails the unit whole.
 [[noreturn]] void lancarConflito(long numero, const QString& texto);
+// Whether a duplicate key the server refused (1062, its text "Duplicate entry 'a-b' for key ...")
+// is on a number this thread drew with proximoNumero, in the open unit of work or outside any on a
+// logical connection still open: on a cluster a node's commit of that number came first.
+bool numeroSorteado(const QString& texto);
+// The numbers drawn outside any unit on that logical connection are forgotten (it closed).
+void esquecerSorteios(const void* dono);
 // How long a lock another workstation holds is waited for: five sixths of the server's wait.
 int esperaBloqueio(int segundos);
 // Lets a named lock go (a lost lock is gone with its session anyway).
@@ -221,17 +236,32 @@ struct TentativaAbertura {
     unsigned erro = 0;
     QString texto;
     bool esgotada = false;
+    QString servidor;  // the one server tried last (the one opened, when it opened)
 };
-// Opens a session on the server the parameters name, through `tentar` (one try, given how many
-// seconds it may wait for the handshake), trying again every tenth of a second while the server
-// refuses it (aberturaRecusada: not running, not yet started again, shutting down) for `segundos` at
-// most, until `fim` is set (the wait given up: Cancelar, or its end). `motivo` (MotivoEspera) tells
-// the bar there is no connection yet once a try was refused. This is the one place the program's
-// sessions are opened (the connections' own, the long searches', the stops and the questions): a
-// list of servers would be tried here, each in turn, where the one server is.
+// The servers a "Servidor" value names: one ("host", "host:port", a socket's path), or several
+// separated by commas (the nodes of a cluster, tried in turn).
+QStringList servidoresDe(const QString& valor);
+// The parameters with one server of their list.
+ParametrosConexao comServidor(const ParametrosConexao& p, const QString& servidor);
+constexpr unsigned ERRO_NO_SEM_QUORUM = 1047;
+// The statements a node of a cluster makes wait for the commits certified before them: reads
+// (SELECT, and the start of a transaction) 1, UPDATE and DELETE 2, INSERT and REPLACE 4.
+constexpr int ESPERA_CAUSAL = 1 | 2 | 4;
+// Opens a session on the server the parameters name, through `tentar` (one try at one server, given
+// how many seconds it may wait for the handshake), trying again every tenth of a second while the
+// server refuses it (aberturaRecusada: not running, not yet started again, shutting down) for
+// `segundos` at most, until `fim` is set (the wait given up: Cancelar, or its end). `motivo`
+// (MotivoEspera) tells the bar there is no connection yet once a try was refused. This is the one
+// place the program's sessions are opened (the connections' own, the long searches', the stops and
+// the questions). Parameters that name several servers have each tried in turn, from the first
+// (`primeiro`, an index into servidoresDe), the next at once when one refuses the session, takes it
+// and answers nothing for its handshake, or is a node without its cluster's quorum (1047): one
+// round of them all refused is one refusal of the one server, waited a tenth of a second before the
+// next round.
 TentativaAbertura abrirAteAceitar(const ParametrosConexao& p, int segundos,
                                   const std::function<TentativaAbertura(const ParametrosConexao& p, int espera)>& tentar,
-                                  const std::atomic<bool>* fim = nullptr, std::atomic<int>* motivo = nullptr);
+                                  const std::atomic<bool>* fim = nullptr, std::atomic<int>* motivo = nullptr,
+                                  int primeiro = 0);
 // What a wait waits on, watched from a session of its own beside it while the bar may stand: the
 // statement of session `sessao` waiting for a lock another session holds, at work, or nothing found
 // (the server does not answer). Runs until `vigia.fim`.
@@ -395,7 +425,9 @@ bool conectarCliente(::st_mysql* m, const ParametrosConexao& p, int segundos);
 // The driver connection for these parameters, not yet opened: the server as a socket path or
 // "host[:port]", and the waits given.
 QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esperaConexao, int esperaResposta);
-std::shared_ptr<Fisica> conectar(const ParametrosConexao& p);
+// A new physical connection. Of the servers the parameters name, the tries start at the one after
+// `evitar` (a server whose session was just lost) and go round the list.
+std::shared_ptr<Fisica> conectar(const ParametrosConexao& p, const QString& evitar = {});
 
 }  // namespace interno
 }  // namespace plataforma::db

@@ -124,7 +124,8 @@ struct Leitura {
     // what the fetch works with: the statement, its values, its server, its wait, its session
     QString sql;
     Parametros valores;
-    ParametrosConexao parametros;
+    ParametrosConexao parametros;           // the one server of the connection's session
+    bool cluster = false;                   // a node of a cluster: the session asks for causal reads
     int segundos = 30;
     qint64 sessao = 0;                      // (under m) the server's id of the session; 0 not yet
     std::shared_ptr<SessaoLeitura> sessaoLeitura;  // (under m)
@@ -266,9 +267,11 @@ std::shared_ptr<SessaoLeitura> abrirSessaoLeitura(Leitura& L)
         return {};
     }
     s->id = static_cast<qint64>(mysql_thread_id(s->m));
-    for (const QByteArray& ajuste :
-         {QByteArray("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
-          QByteArray("SET SESSION innodb_lock_wait_timeout = ") + QByteArray::number(esperaBloqueio(segundos))}) {
+    QList<QByteArray> ajustes{QByteArray("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
+                              QByteArray("SET SESSION innodb_lock_wait_timeout = ") +
+                                  QByteArray::number(esperaBloqueio(segundos))};
+    if (L.cluster) ajustes << QByteArray("SET SESSION wsrep_sync_wait = ") + QByteArray::number(ESPERA_CAUSAL);
+    for (const QByteArray& ajuste : ajustes) {
         const Cronometro tempo(segundos);
         if (mysql_real_query(s->m, ajuste.constData(), static_cast<unsigned long>(ajuste.size()))) {
             falhar(mysql_errno(s->m), erroDe(s->m), tempo.esgotado(), segundos, s->id);
@@ -444,7 +447,8 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     auto L = std::make_shared<Leitura>();
     L->sql = sql;
     L->valores = valores;
-    L->parametros = f.parametros;
+    L->parametros = f.noServidor;
+    L->cluster = f.cluster;
     L->segundos = f.segundos;
     std::shared_ptr<SessaoLeitura> ociosa;
     if (!f.leituras.empty()) {

@@ -101,15 +101,18 @@ bool erroDeConexao(unsigned numero)
     return numero == 2006 || numero == 2013 || numero == 2002 || numero == 2003 || numero == 2055;
 }
 
+// A node of a cluster that lost its quorum refuses every statement on the family's tables (1047):
+// met as a server lost, so the connection is opened again, on another node of a list.
 bool sessaoPerdida(unsigned numero)
 {
     return erroDeConexao(numero) || numero == ERRO_SESSAO_ENCERRADA || numero == ERRO_SERVIDOR_ENCERRANDO ||
-           numero == ERRO_CLIENTE_OCIOSO;
+           numero == ERRO_CLIENTE_OCIOSO || numero == ERRO_NO_SEM_QUORUM;
 }
 
 bool aberturaRecusada(unsigned numero)
 {
-    return erroDeConexao(numero) || numero == ERRO_SESSAO_ENCERRADA || numero == ERRO_SERVIDOR_ENCERRANDO;
+    return erroDeConexao(numero) || numero == ERRO_SESSAO_ENCERRADA || numero == ERRO_SERVIDOR_ENCERRANDO ||
+           numero == ERRO_NO_SEM_QUORUM;
 }
 
 void marcarSemResposta(const ParametrosConexao& p, int segundos)
@@ -219,11 +222,11 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos)
 {
     if (f && erroDeConexao(e)) f->perdida = true;
     if (erroDeConexao(e) && tempo && tempo->esgotado()) {
-        const ParametrosConexao& alvo = p ? *p : f->parametros;
+        const ParametrosConexao& alvo = p ? *p : f->noServidor;
         std::fprintf(stderr, "TALVEXO18: the database server did not answer (%s)\n",
                      (e.databaseText().isEmpty() ? e.driverText() : e.databaseText()).toLocal8Bit().constData());
         // a server that stopped the statement answers; one that did not is asked no more in this action
-        if (!f || !pararNoServidor(f->parametros, f->sessao, f->segundos)) marcarSemResposta(alvo, tempo->segundos);
+        if (!f || !pararNoServidor(f->noServidor, f->sessao, f->segundos)) marcarSemResposta(alvo, tempo->segundos);
         throw ServidorSemResposta(tempo->segundos, t_lendo > 0 && t_unidade.profundidade == 0);
     }
     bool ok = false;
@@ -231,6 +234,9 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos)
     if (!ok) numero = -2147467259;  // the generic provider error
     QString texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
     if (numero == ERRO_IMPASSE || numero == ERRO_ESPERA_BLOQUEIO) lancarConflito(numero, texto);
+    // a number drawn that another workstation's commit took first: the action runs again and draws
+    // the next
+    if (numero == ERRO_CHAVE_DUPLICADA && numeroSorteado(texto)) lancarConflito(numero, texto);
     // (an open refused has no session to lose: the caller tells what it was)
     if (f && ok && sessaoPerdida(static_cast<unsigned>(numero))) lancarPerdida(numero, texto, f, aposta);
     throw ErroBanco(numero, texto);
@@ -304,7 +310,7 @@ std::shared_ptr<Vigia> vigiaDe(const Fisica& f)
 {
     if (f.sessao <= 0 || !f.ajudante) return {};
     auto v = std::make_shared<Vigia>();
-    const ParametrosConexao p = f.parametros;
+    const ParametrosConexao p = f.noServidor;
     const qint64 sessao = f.sessao;
     v->vigiar = [p, sessao](Vigia& vigia) { vigiarSessao(p, sessao, vigia); };
     return v;
@@ -318,7 +324,7 @@ Aposta apostaDe(bool escreve)
 bool abandonarSessao(Fisica& f, bool esperar)
 {
     const qint64 sessao = f.sessao;
-    const ParametrosConexao p = f.parametros;
+    const ParametrosConexao p = f.noServidor;
     const int segundos = f.segundos;
     auto voltou = std::make_shared<std::atomic<bool>>(!f.ajudante);
     QSqlDatabase bd = std::exchange(f.conexao, QSqlDatabase());
@@ -360,7 +366,7 @@ bool abandonar(Fisica& f, bool esperar)
         throw EsperaCancelada();
     }
     std::fprintf(stderr, "TALVEXO18: the database server did not answer in %d s\n", segundos);
-    const ParametrosConexao p = f.parametros;
+    const ParametrosConexao p = f.noServidor;
     // a server that stops the statement answers the rest of the action; one that does not is
     // asked no more in it
     if (!abandonar(f, true)) marcarSemResposta(p, segundos);

@@ -278,11 +278,12 @@ struct NoTrap {
 };
 
 // How often an action another workstation's locks failed runs in all: a deadlock is over as soon
-// as the other transaction ends, so it runs up to four times; a lock waited for until the wait ran
-// out has already waited long (five sixths of the server's wait), so it runs once more.
+// as the other transaction ends, and a number taken by another's commit is followed by the next, so
+// it runs up to four times; a lock waited for until the wait ran out has already waited long (five
+// sixths of the server's wait), so it runs once more.
 int tentativasPara(const db::ConflitoBloqueio& c)
 {
-    return c.impasse() ? 4 : 2;
+    return c.impasse() || c.numeroTomado() ? 4 : 2;
 }
 
 // One attempt of an action: what it started from and the boxes it showed.

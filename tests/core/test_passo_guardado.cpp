@@ -77,6 +77,23 @@ TEST_F(PassoGuardado, TheLockMakesTheSecondOfTwoConcurrentStepsFindTheNewStatus)
     EXPECT_EQ(suporte::contar("os_arquivo_posicao_stp"), 0);
 }
 
+// The check is certified as a write: its unit writes the record's row of the program's locks, so a
+// cluster refuses the later of two such steps on two nodes (whose row locks are each node's own),
+// and one that only checks (moving nothing of the record) is certified all the same.
+TEST_F(PassoGuardado, TheCheckWritesTheRecordsLockRowInItsUnit)
+{
+    const auto vezes = [] {
+        return suporte::consultar(
+                   "SELECT COALESCE(MAX(VEZES), 0) FROM TALVEXO_TRAVA WHERE CHAVE = 'guarda.os_arquivo_posicao.1001'")
+            .campo(0)
+            .inteiro();
+    };
+    EXPECT_TRUE(PASSO_GUARDADO([] { EXIGIR_STATUS("OS_ARQUIVO_POSICAO", "NR_OS", 1001LL, "SPS", 201LL); }));
+    EXPECT_EQ(vezes(), 1);
+    EXPECT_TRUE(avancar(201));
+    EXPECT_EQ(vezes(), 2);
+}
+
 TEST_F(PassoGuardado, TheCheckBelongsInsideAUnitOfWorkAndPassesTheWritersTraps)
 {
     EXPECT_THROW(EXIGIR_STATUS("OS_ARQUIVO_POSICAO", "NR_OS", 1001LL, "SPS", 201LL), ErroExecucao);

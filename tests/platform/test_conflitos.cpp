@@ -1,5 +1,6 @@
-// Lock conflicts between workstations, on real connections: a deadlock the server breaks (1213) and
-// a lock waited for until the wait runs out (1205) fail the unit of work whole, and the error trap
+// Lock conflicts between workstations, on real connections: a deadlock the server breaks (1213), a
+// lock waited for until the wait runs out (1205) and a drawn number another workstation's commit
+// took first (1062 on it, as two nodes of a cluster draw) fail the unit of work whole, and the error trap
 // runs the action again from its start, the user's answers kept, a bounded number of times; when
 // it cannot, the user is told what was not saved and the screen stays.
 
@@ -243,6 +244,151 @@ TEST_F(Conflitos, ALockWaitThatRunsOutIsTriedOnceMoreThenNothingIsSaved)
     EXPECT_EQ(corridas, 3);
     EXPECT_EQ(n(1), 101);
     db::liberarTudo();  // no later test gets a connection with this test's wait
+}
+
+// A number drawn under the lock that another workstation committed first (two nodes of a cluster
+// draw alone; here the other workstation writes the number without the lock) is a conflict that
+// fails the unit whole, not an error of the program; a duplicate key on anything the unit did not
+// draw stays the server's error.
+TEST_F(Conflitos, ADuplicateKeyOnADrawnNumberIsAConflictAndNoOtherIs)
+{
+    suporte::executar("CREATE TABLE IF NOT EXISTS tst_numerado (DOC INT NOT NULL, ITEM INT NOT NULL, NOME VARCHAR(20), "
+                      "UNIQUE KEY UQ_ITEM (DOC, ITEM), UNIQUE KEY UQ_NOME (NOME))");
+    struct Caso {
+        const char* nome;
+        QString insercao;  // ? the number drawn
+        bool conflito;
+    };
+    const Caso casos[] = {
+        {"the drawn item of a document", "INSERT INTO tst_numerado (DOC, ITEM, NOME) VALUES (7, ?, NULL)", true},
+        {"another key the unit did not draw", "INSERT INTO tst_numerado (DOC, ITEM, NOME) VALUES (8, ? + 50, 'X')",
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        suporte::executar("DELETE FROM tst_numerado");
+        suporte::executar("INSERT INTO tst_numerado (DOC, ITEM, NOME) VALUES (7, 1, NULL), (9, 1, 'X')");
+        bool conflito = false, outroErro = false, depoisRecusado = false;
+        try {
+            db::UnidadeTrabalho unidade;
+            Conexao c1 = suporte::conexao();
+            const long long n = c1.proximoNumero("tst_numerado", "ITEM", "DOC = ?", {7});
+            EXPECT_EQ(n, 2);
+            {
+                suporte::OutraEstacao outra([] {
+                    Conexao c2 = suporte::conexao();
+                    c2.executar("INSERT INTO tst_numerado (DOC, ITEM) VALUES (7, 2)");
+                });
+            }
+            try {
+                c1.executar(c.insercao, {n});
+            } catch (const db::ConflitoBloqueio& e) {
+                conflito = e.numeroTomado() && e.numero() == 1062;
+            } catch (const ErroBanco& e) {
+                outroErro = e.numero() == 1062;
+            }
+            if (conflito) {
+                try {
+                    c1.executar("INSERT INTO tst_numerado (DOC, ITEM) VALUES (7, 99)");
+                } catch (const db::ConflitoBloqueio&) {
+                    depoisRecusado = true;
+                }
+                EXPECT_THROW(unidade.commit(), db::ConflitoBloqueio);
+            }
+        } catch (const db::ConflitoBloqueio&) {
+        }
+        EXPECT_EQ(conflito, c.conflito);
+        EXPECT_EQ(outroErro, !c.conflito);
+        EXPECT_EQ(depoisRecusado, c.conflito) << "the unit goes on after a number taken";
+        EXPECT_EQ(suporte::contar("tst_numerado", "DOC = 7 AND ITEM = 99"), 0);
+    }
+}
+
+// An action whose drawn number another workstation's commit took meanwhile runs again, draws the
+// next and saves once: the user sees no error.
+TEST_F(Conflitos, AnActionWhoseNumberWasTakenRunsAgainWithTheNext)
+{
+    suporte::executar("CREATE TABLE IF NOT EXISTS tst_numerado (DOC INT NOT NULL, ITEM INT NOT NULL, NOME VARCHAR(20), "
+                      "UNIQUE KEY UQ_ITEM (DOC, ITEM), UNIQUE KEY UQ_NOME (NOME))");
+    suporte::executar("DELETE FROM tst_numerado");
+    TelaConflito& t = tela<TelaConflito>();
+    std::vector<long long> sorteados;
+    t.corpo = [&] {
+        db::UnidadeTrabalho unidade;
+        Conexao c = suporte::conexao();
+        const long long n = c.proximoNumero("tst_numerado", "ITEM", "DOC = ?", {7});
+        sorteados.push_back(n);
+        if (sorteados.size() == 1) {
+            suporte::OutraEstacao outra([n] {
+                Conexao c2 = suporte::conexao();
+                c2.executar("INSERT INTO tst_numerado (DOC, ITEM, NOME) VALUES (7, ?, 'OUTRA')", {n});
+            });
+        }
+        c.executar("INSERT INTO tst_numerado (DOC, ITEM, NOME) VALUES (7, ?, 'ESTA')", {n});
+        unidade.commit();
+    };
+    testing::internal::CaptureStderr();
+    suporte::clicar(t, "BtSalvar");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sorteados, (std::vector<long long>{1, 2}));
+    EXPECT_EQ(suporte::contar("tst_numerado", "DOC = 7"), 2);
+    EXPECT_EQ(suporte::consultar("SELECT ITEM FROM tst_numerado WHERE NOME = 'ESTA'").campo(0).inteiro(), 2);
+}
+
+// A lock taken inside a unit of work, and a check certified there, is a row the unit writes:
+// another session's write of that row waits for the unit's end (a cluster refuses the later of two
+// such commits on two nodes); the named lock goes with the unit, and a check takes none.
+TEST_F(Conflitos, ALockOrACheckInsideAUnitIsARowTheUnitWrites)
+{
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 2);
+    db::liberarTudo();
+    const auto vezes = [] {
+        return suporte::consultar("SELECT COALESCE(MAX(VEZES), 0) FROM TALVEXO_TRAVA WHERE CHAVE = 'tst.chave'")
+            .campo(0)
+            .inteiro();
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(const Conexao&)> tomar;
+    };
+    const Caso casos[] = {
+        {"a lock", [](const Conexao& c) { c.bloquear(QStringLiteral("TST.CHAVE")); }},
+        {"a check", [](const Conexao& c) { c.certificar(QStringLiteral("TST.CHAVE")); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const long long antes = vezes();
+        std::atomic<int> resultadoOutra{0};  // 1 written, 2 its lock wait ran out
+        {
+            db::UnidadeTrabalho unidade;
+            Conexao c = suporte::conexao();
+            caso.tomar(c);
+            std::thread outra([&] {
+                try {
+                    Conexao o = suporte::conexao();
+                    // no named lock: the row alone, as another node's session meets it
+                    o.executar("UPDATE TALVEXO_TRAVA SET VEZES = VEZES WHERE CHAVE = 'tst.chave'");
+                    resultadoOutra = 1;
+                } catch (const db::ConflitoBloqueio&) {
+                    resultadoOutra = 2;
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+                db::liberarTudo();
+            });
+            outra.join();
+            unidade.commit();
+        }
+        EXPECT_EQ(resultadoOutra.load(), 2) << "the row was not held by the unit";
+        EXPECT_EQ(vezes(), antes + 1) << "each take changes the row";
+        Conexao c = suporte::conexao();
+        EXPECT_FALSE(c.bloqueadoPorOutra(QStringLiteral("TST.CHAVE")));
+        // outside a unit a check writes nothing
+        c.certificar(QStringLiteral("TST.CHAVE"));
+        EXPECT_EQ(vezes(), antes + 1);
+        c.fechar();
+    }
+    db::liberarTudo();
 }
 
 }  // namespace

@@ -25,8 +25,12 @@
 #include <set>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace plataforma;
 using plataforma::db::Conexao;
@@ -422,6 +426,73 @@ TEST_F(Db, AScriptRunsInOrderAndStopsAtItsFirstFailure)
     // the connection stays usable after the failure
     EXPECT_EQ(c.consultar("SELECT ORIGEM FROM tst_doc WHERE NUMERO = 1").campo(0).texto(), QStringLiteral("a;"));
     c.fechar();
+}
+
+// A loopback port nothing listens on: a server there refuses the session at once.
+int portaSemServidor()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+// The connection files may name several servers, separated by commas (the nodes of a cluster; here
+// two ways to the one server, its socket and its loopback port): the first that takes the session
+// is used, one that refuses it is passed over at once, and a kept connection lost on one is opened
+// again on the next.
+TEST_F(Db, AListOfServersOpensOnTheFirstThatTakesTheSessionAndALostOneOnTheNext)
+{
+    const int antes = db::definirVerificacaoAposOcioso(0);
+    const QString soquete = suporte::servidor().socket;
+    const QString tcp = QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta);
+    const QString morto = QStringLiteral("127.0.0.1:%1").arg(portaSemServidor());
+    const QString outroMorto = QStringLiteral("127.0.0.1:%1").arg(portaSemServidor());
+    // how the session reached the server: its socket (localhost) or the loopback address
+    const auto via = [](const Conexao& c) {
+        const QString host =
+            c.consultar("SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()").campo(0).texto();
+        return host.startsWith(QLatin1String("127.0.0.1")) ? QStringLiteral("tcp") : QStringLiteral("socket");
+    };
+    struct Caso {
+        const char* nome;
+        QString servidores;
+        QString via;
+    };
+    const Caso casos[] = {
+        {"one server", soquete, "socket"},
+        {"the first of two", tcp + ", " + soquete, "tcp"},
+        {"one refusing, passed over", morto + "," + soquete, "socket"},
+        {"two refusing, then one", morto + ", " + outroMorto + ", " + tcp, "tcp"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db::ParametrosConexao p = suporte::parametros();
+        p.servidor = c.servidores;
+        QElapsedTimer tempo;
+        tempo.start();
+        Conexao a = Conexao::abrir(p);
+        EXPECT_EQ(via(a), c.via);
+        EXPECT_LT(tempo.elapsed(), 2000) << "a server that refuses is passed over at once";
+        a.fechar();
+        db::liberarTudo();
+    }
+    db::ParametrosConexao p = suporte::parametros();
+    p.servidor = soquete + "," + tcp;
+    Conexao a = Conexao::abrir(p);
+    ASSERT_EQ(via(a), "socket");
+    suporte::executar("KILL ?", {a.consultar("SELECT CONNECTION_ID()").campo(0).inteiro()});
+    EXPECT_EQ(via(a), "tcp") << "the server the session was lost on is tried last";
+    a.executar("INSERT INTO tst_item (NOME) VALUES ('no outro')");
+    EXPECT_EQ(suporte::contar("tst_item", "NOME = 'no outro'"), 1);
+    a.fechar();
+    db::liberarTudo();
+    db::definirVerificacaoAposOcioso(antes);
 }
 
 // The server dropped a kept connection (a restart, a timeout): the next statement opens it again

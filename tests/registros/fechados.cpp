@@ -34,10 +34,11 @@ struct Forma {
 Forma forma(const QString& tabela)
 {
     Forma f;
-    // the columns a row is written with (a generated column is the server's)
+    // the columns a row is written with (a generated column is the server's, and so is an invisible
+    // one: the surrogate key of a table whose own columns have none)
     for (auto rs = consultar(QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS "
                                             "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? AND EXTRA NOT LIKE '%GENERATED%' "
-                                            "ORDER BY ORDINAL_POSITION"),
+                                            "AND EXTRA NOT LIKE '%INVISIBLE%' ORDER BY ORDINAL_POSITION"),
                              {suporte::schema(), tabela.toLower()});
          !rs.eof(); rs.moveNext()) {
         const QString coluna = rs.campo(0).texto();
@@ -52,7 +53,7 @@ Forma forma(const QString& tabela)
                                             "ORDER BY INDEX_NAME, SEQ_IN_INDEX"),
                              {suporte::schema(), tabela.toLower()});
          !rs.eof(); rs.moveNext())
-        indices[rs.campo(0).texto()] << rs.campo(1).texto();
+        if (f.colunas.contains(rs.campo(1).texto(), Qt::CaseInsensitive)) indices[rs.campo(0).texto()] << rs.campo(1).texto();
     for (auto& [nome, colunas] : indices) f.chaves.push_back(colunas);
     return f;
 }

@@ -403,8 +403,10 @@ long long numero(const QString& sql, const plataforma::Parametros& valores = {})
 QString chaveDe(const QString& tabela)
 {
     const auto rs = suporte::consultar(
+        // (an invisible column is the server's surrogate key, never the code's)
         QStringLiteral("SELECT COLUMN_NAME AS C FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
-                       "UPPER(TABLE_NAME) = ? ORDER BY COLUMN_KEY = 'PRI' DESC, ORDINAL_POSITION LIMIT 1"),
+                       "UPPER(TABLE_NAME) = ? AND EXTRA NOT LIKE '%INVISIBLE%' "
+                       "ORDER BY COLUMN_KEY = 'PRI' DESC, ORDINAL_POSITION LIMIT 1"),
         {tabela});
     return rs.eof() ? QString() : rs["C"].texto().toUpper();
 }

@@ -48,7 +48,9 @@ TEST_F(Meridano, AWriteAnswersTheRowsItChangedAndAnInsertItsNewKey)
     EXPECT_TRUE(G_CONEXAO.nada());
     EXPECT_EQ(G_SQL, insercao);
     EXPECT_GT(primeiro, 0);
-    EXPECT_EQ(segundo, primeiro + 1);
+    // each the key of its own row (a cluster steps its keys by its size: not one after the other)
+    EXPECT_GT(segundo, primeiro);
+    EXPECT_EQ(suporte::consultar("SELECT nLOG FROM zxtemp_rmx_id WHERE IDrmx = ?", {primeiro})["nLOG"].inteiro(), 71);
     EXPECT_EQ(suporte::consultar("SELECT nLOG FROM zxtemp_rmx_id WHERE IDrmx = ?", {segundo})["nLOG"].inteiro(), 72);
 }
 

@@ -81,7 +81,8 @@ TEST_F(Numeracao, NextDocumentNumberIsTheTablesHighestPlusOne)
     EXPECT_EQ(BUSCAR_ULTIMO_NUMERO("DESPESA"), 241);
     suporte::executar("INSERT INTO FISCAL_XMLAUTO (CODIGO) VALUES ('9'), ('10')");
     EXPECT_EQ(BUSCAR_ULTIMO_NUMERO("XMLAUTO"), 11);
-    suporte::executar("INSERT INTO OSVDA (NR_OS) VALUES (1), (2)");
+    // (the keys written out: a cluster steps the keys it gives by its size)
+    suporte::executar("INSERT INTO OSVDA (OSVDA, NR_OS) VALUES (1, 1), (2, 2)");
     EXPECT_EQ(BUSCAR_ULTIMO_NUMERO("VDASERV"), 3);
     EXPECT_TRUE(G_CONEXAO.nada());
     for (const char* tipo : {"OS",
