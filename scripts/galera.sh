@@ -84,7 +84,8 @@ iniciar_no() {
 
 esperar_no() {
     local n=$1
-    for _ in $(seq 1 600); do
+    # two minutes: a node that joins takes the others' state first, slower on a loaded machine
+    for _ in $(seq 1 1200); do
         if pronto "$n"; then return 0; fi
         sleep 0.1
     done

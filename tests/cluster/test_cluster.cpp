@@ -83,6 +83,25 @@ void galera(const QString& comando, int no)
     ASSERT_EQ(std::system(linha.toLocal8Bit().constData()), 0) << linha.toStdString();
 }
 
+// The node's own view of the cluster ("Primary", "non-Primary"), as its administrator reads it
+// (SHOW STATUS answers on a node without quorum, where the family's statements do not); empty
+// when the node does not answer at all.
+QString estadoNo(int n)
+{
+    const QString linha = QStringLiteral("'%1' sql '%2' %3 mysql \"SHOW STATUS LIKE 'wsrep_cluster_status'\" 2>/dev/null")
+                              .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/galera.sh"), cluster().pasta)
+                              .arg(n);
+    QString saida;
+    if (FILE* f = popen(linha.toLocal8Bit().constData(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, f)) saida += QString::fromLocal8Bit(buf);
+        pclose(f);
+    }
+    if (saida.contains(QLatin1String("non-Primary"))) return QStringLiteral("non-Primary");
+    if (saida.contains(QLatin1String("Primary"))) return QStringLiteral("Primary");
+    return {};
+}
+
 bool responde(int n)
 {
     try {
@@ -328,12 +347,35 @@ TEST_F(Galera, ANodeKilledInTheMiddleOfASaveLeavesNothingAndTheWorkstationGoesOn
 TEST_F(Galera, ANodeWithoutQuorumIsMetAsALostServer)
 {
     sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 3);
+    // whatever the case finds, the cluster is whole again after it: node 1 its primary component,
+    // the others joining it (so that a failure here is this case's alone)
+    struct Refazer {
+        ~Refazer()
+        {
+            std::system(QStringLiteral("'%1' sql '%2' 1 mysql \"SET GLOBAL wsrep_provider_options = 'pc.bootstrap=YES'\" "
+                                       ">/dev/null 2>&1")
+                            .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/galera.sh"), cluster().pasta)
+                            .toLocal8Bit()
+                            .constData());
+            for (int n = 2; n <= 3; ++n)
+                if (!responde(n))
+                    std::system(QStringLiteral("'%1' revive '%2' %3 >/dev/null 2>&1")
+                                    .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/galera.sh"), cluster().pasta)
+                                    .arg(n)
+                                    .toLocal8Bit()
+                                    .constData());
+            sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 30);
+        }
+    } refazer;
     galera(QStringLiteral("kill"), 2);
     galera(QStringLiteral("kill"), 3);
-    // node 1 sees them gone once their silence passes the cluster's suspicion (a few seconds)
+    // node 1 sees them gone once their silence passes the cluster's suspicion (a few seconds; more
+    // on a loaded machine): its own status says when
     QElapsedTimer espera;
     espera.start();
-    while (responde(1) && espera.elapsed() < 20000) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    while (estadoNo(1) != QLatin1String("non-Primary") && espera.elapsed() < 60000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    ASSERT_EQ(estadoNo(1), QStringLiteral("non-Primary")) << "node 1 alone never lost its quorum";
     std::optional<db::ConexaoPerdida> so, lista;
     std::thread estacao([&] {
         try {
@@ -375,7 +417,6 @@ TEST_F(Galera, ANodeWithoutQuorumIsMetAsALostServer)
     galera(QStringLiteral("revive"), 3);
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(responde(n)) << n;
     EXPECT_EQ(lerNo(3, QStringLiteral("SELECT COUNT(*) FROM SIS_GERSERV WHERE NOME_USUARIO = 'SEM QUORUM'")), 0);
-    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 30);
 }
 
 // The schema, the installation and the demo rows, loaded on node 1, stand whole on every node:
