@@ -114,7 +114,8 @@ long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g, const Q
             notaEntrada,
             c("RAZAO_SOCIAL").texto(),
             c("CCSP").texto(),
-            c("DT_ENTRADA").textoBruto(),
+            // the service order's entry date in its ordinary form, day first like the row's others
+            data(c("DT_ENTRADA")),
             c("SIT_ITEM").texto(),
             c("OCC").texto(),
             c("NOME_SETOR").texto(),

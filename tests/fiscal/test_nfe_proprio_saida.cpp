@@ -519,6 +519,8 @@ TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords
         "(13, 300, NULL, '2026-11-30', NULL, 'SN3'), (14, 300, 4321, '2026-11-30', 567, 'SN4')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (700, 567, 'E')");
     executar("UPDATE fiscal_arqlf_nfe_proprio SET DT_EM = '2026-12-10' WHERE NR_FISCAL = 567");
+    // the service orders' entry dates (order 12 has none)
+    executar("INSERT INTO os (NR_OS, DT_EM) VALUES (11, '2026-11-28'), (12, NULL), (13, '2026-01-05')");
     plataforma::ui::ModeloGrade g;
     EXPECT_EQ(CARREGAR_GRADE_ITENS_FATURADOS(g, "81"), 3);
     ASSERT_EQ(g.Cols(), 27);
@@ -530,11 +532,12 @@ TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords
         const char* notaEntrada;
         const char* rmx;
         const char* notaSaida;
+        const char* entrada;  // day first, as the row's other dates
     };
     const Linha esperadas[] = {
-        {"9001", "11", "1.234,50", "000004321 - 30/11/2026", "RMX -> 700", "000001234-10/12/2026"},
-        {"9001", "12", "1.234,50", "", "RMX -> 700", "000001234-10/12/2026"},  // no note date: empty
-        {"9001", "13", "1.234,50", " - 30/11/2026", "", ""},
+        {"9001", "11", "1.234,50", "000004321 - 30/11/2026", "RMX -> 700", "000001234-10/12/2026", "28/11/2026"},
+        {"9001", "12", "1.234,50", "", "RMX -> 700", "000001234-10/12/2026", ""},  // no note date: empty
+        {"9001", "13", "1.234,50", " - 30/11/2026", "", "", "05/01/2026"},
     };
     for (int l = 1; l <= 3; ++l) {
         const Linha& e = esperadas[l - 1];
@@ -545,6 +548,7 @@ TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords
         EXPECT_EQ(g.TextMatrix(l, 9), e.notaEntrada);
         EXPECT_EQ(g.TextMatrix(l, 18), e.rmx);
         EXPECT_EQ(g.TextMatrix(l, 20), e.notaSaida);
+        EXPECT_EQ(g.TextMatrix(l, 12), e.entrada);
         EXPECT_EQ(g.TextMatrix(l, 10), "CLIENTE ALFA S/A");
         EXPECT_EQ(g.TextMatrix(l, 26), "NF-e AUTORIZADA");
     }
