@@ -1,9 +1,11 @@
 -- The CT-e third-party and NFC-e details in the demo: "SERVIÇO › DOCUMENTO FISCAL" opens each of
 -- "DETALHE CTe TERCEIRO" (form 471), "DETALHE NFCe PROPRIO" (465) and "DETALHE NFCe TERCEIRO" (466)
--- at its entry band; 8711 + Enter shows the own outgoing NF-e of 15_consulta_docfiscal.sql with its
--- items, shipment protocol 87410 and receivable (18_consulta_nfe_numero.sql); 8721 + Enter shows a
--- document issued by the customer 87110 on the company's NF-e records ("1- Terceiros": the
--- customer as issuer, the company as recipient on the NFC-e third-party detail), with two items.
+-- at its entry band. Each looks up the documents of its own model (the CT-e's 57, the NFC-e's 65),
+-- so the NF-e 8711 is not found there: the CT-e 8751 and 8752 and the NFC-e 8761 and 8762 are in
+-- 33_documentos_fiscais.sql. The document below, 8721 (an NFC-e once 33_documentos_fiscais.sql
+-- gives it its model), was issued by the customer 87110 on the company's NF-e records ("1-
+-- Terceiros": the customer as issuer, the company as recipient on the NFC-e third-party detail),
+-- with two items.
 -- The catalogue rows and status texts of these screens are installation rows
 -- (db/install/35_catalogo_fiscal.sql).
 

@@ -57,6 +57,8 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_DADOS()
         if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text())) {
             if (const auto s = BUSCAR_SOLICITACAO(*numero)) {
                 LBLTIPOSCPRA->setText(s->TIPO_SCPRA);
+                // the request's own issue, never the line an earlier new request left
+                LBLFC_DT_HR_EM_SCPRA->setText(s->EMITIDA_POR);
                 if (s->CUS) {
                     LBLCFSCPRA->setText(*s->CUS);
                     LBLCOMPRADOR->setText(*s->NOME);

@@ -143,7 +143,7 @@ std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA)
 {
     const auto rs = services::consultarMeridano(
         QStringLiteral("SELECT A.NR_SCPRA, A.IDtSCPRA, A.CUS, A.STATUS_PEDIDO, A.DOE, A.TE, A.JUSTIFICATIVA, A.SPS, "
-                       "P.TIPO_SCPRA, " NOME_DEPTO_DE_A ", U.NOME, T.NOME_ESTOQUE FROM COMPRA_SCPRA A "
+                       "A.DT_EM, A.HR_EM, P.TIPO_SCPRA, " NOME_DEPTO_DE_A ", U.NOME, T.NOME_ESTOQUE FROM COMPRA_SCPRA A "
                        "LEFT JOIN COMPRA_SCPRA_IDTIPO P ON P.IDtSCPRA = A.IDtSCPRA "
                        "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
                        "LEFT JOIN ESTOQUEZTR_TIPO T ON T.TE = A.TE "
@@ -156,6 +156,11 @@ std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA)
     if (!rs.campo("CUS").ehNulo()) {
         s.CUS = rs.campo("CUS").texto();
         s.NOME = rs.campo("NOME").texto();
+        s.EMITIDA_POR = *s.NOME;
+        if (!rs.campo("DT_EM").ehNulo()) {
+            s.EMITIDA_POR += QStringLiteral(" - ") + data(rs.campo("DT_EM"));
+            if (!rs.campo("HR_EM").ehNulo()) s.EMITIDA_POR += QStringLiteral(" - ") + rs.campo("HR_EM").texto();
+        }
     }
     s.STATUS_PEDIDO = rs.campo("STATUS_PEDIDO").texto();
     if (!rs.campo("DOE").ehNulo()) {

@@ -56,6 +56,9 @@ struct Solicitacao {
     std::optional<QString> TE, NOME_ESTOQUE;
     QString JUSTIFICATIVA;
     QString SPS;  // the stored status ("" when Null)
+    // Who raised it and when, as a new request's header shows it: "name - dd/mm/yyyy - hh:mm:ss"
+    // (without the time, or the date and time, it lacks); empty when it names no user.
+    QString EMITIDA_POR;
 };
 std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA);
 

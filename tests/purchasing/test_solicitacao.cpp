@@ -678,6 +678,20 @@ TEST_F(Solicitacao, TheSupervisorsListAndTheHeader)
     EXPECT_FALSE(s->CUS.has_value()) << "no user: the pair is left as it was";
     EXPECT_EQ(s->TIPO_SCPRA, "TECNICO");
     EXPECT_FALSE(BUSCAR_SOLICITACAO(5003).has_value());
+
+    // the header's issued-by line: the request's own user, date and time
+    const struct {
+        long long nr;
+        const char* linha;
+    } emitidas[] = {{5001, "ANA - 10/12/2026 - 09:15:00"},
+                    {5002, "ANA - 10/12/2026"},
+                    {5004, ""},
+                    {5005, "ANA"}};
+    for (const auto& e : emitidas) {
+        const auto lida = BUSCAR_SOLICITACAO(e.nr);
+        ASSERT_TRUE(lida.has_value()) << e.nr;
+        EXPECT_EQ(lida->EMITIDA_POR, e.linha) << e.nr;
+    }
 }
 
 // The people of the maintenance's cases: 21 (ANA) the requester, 22 her second code, 31 (BRUNO)

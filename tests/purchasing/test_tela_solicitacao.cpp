@@ -243,6 +243,24 @@ TEST_F(TelaSolicitacao, ThePositionPageOpensThePartsStockForAConsultation)
     EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO"), itens);
 }
 
+// A request shown names who raised it and when: the line a new request's header wrote before (the
+// user at the workstation, the moment he began it) does not stay beside another request.
+TEST_F(TelaSolicitacao, ARequestShownNamesWhoRaisedItNotTheNewRequestBegunBefore)
+{
+    entrar("31", "BRUNO SUPERVISOR", "3");
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
+    ASSERT_TRUE(t.LBLFC_DT_HR_EM_SCPRA->text().startsWith("BRUNO SUPERVISOR - "));
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    ASSERT_EQ(t.LBLnScpra->text(), "5001");
+    const auto rs = suporte::consultar(
+        "SELECT U.NOME, A.DT_EM FROM COMPRA_SCPRA A JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS WHERE A.NR_SCPRA = 5001");
+    EXPECT_EQ(t.LBLFC_DT_HR_EM_SCPRA->text(),
+              rs["NOME"].texto() + " - " + rs["DT_EM"].data().toString("dd/MM/yyyy") + " - 09:15:00");
+}
+
 // The item grid keeps its layout's widths (procedures and printouts read them), and the grid
 // still draws each heading whole where a width is narrower than its heading needs.
 TEST_F(TelaSolicitacao, TheItemGridKeepsItsLayoutsWidthsAndShowsEveryHeadingWhole)
