@@ -144,24 +144,26 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
     auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 240, LN - 240, 2400, ped);
-    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 2700, LN - 240, 2280, ped);
-    auto* mi = criar<Rotulo>("LBLMITEM", 120, 5040, 1800, 240, ped);
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 2700, LN - 240, 1890, ped);
+    auto* mi = criar<Rotulo>("LBLMITEM", 120, 4650, 1800, 240, ped);
     mi->setText(QStringLiteral("TOTAL DE ITEMS"));
-    criar<Rotulo>("LBLITEM", 1980, 5040, 900, 240, ped);
-    auto* mq = criar<Rotulo>("LBLMQTDEITEM", 3000, 5040, 1500, 240, ped);
+    criar<Rotulo>("LBLITEM", 1980, 4650, 900, 240, ped);
+    auto* mq = criar<Rotulo>("LBLMQTDEITEM", 3000, 4650, 1500, 240, ped);
     mq->setText(QStringLiteral("QTDE ITEMS"));
-    criar<Rotulo>("LBLQTDEITEM", 4560, 5040, 900, 240, ped);
-    auto* sel = moldura("FRAPRODUTOSEL", ped, 5640, 4920, LN - 5760, 540, "DETALHE DO ITEM SELECIONADO");
+    criar<Rotulo>("LBLQTDEITEM", 4560, 4650, 900, 240, ped);
+    // the item picked on a row of its own below the counters, as wide as the grids: its product's
+    // name has the room between the code and the buttons
+    auto* sel = moldura("FRAPRODUTOSEL", ped, 120, 4920, LN - 240, 540, "DETALHE DO ITEM SELECIONADO");
     // the caption is wider than the design gives it, the item number narrower
     auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 240, 1680, 240, sel);
     ms->setText(QStringLiteral("ITEM SELECIONADO"));
     criar<Rotulo>("LBLITEMSEL", 1800, 240, 360, 240, sel);
-    criar<Rotulo>("LBLCODIGOSEL", 2160, 240, 1080, 240, sel);
-    criar<Rotulo>("LBLNOMEPRODUTOSEL", 3300, 240, 1080, 240, sel);
+    criar<Rotulo>("LBLCODIGOSEL", 2160, 240, 1440, 240, sel);
+    criar<Rotulo>("LBLNOMEPRODUTOSEL", 3660, 240, LN - 240 - 1680 - 60 - 3660, 240, sel);
     criarOculto<Rotulo>("LBLIDpRNF", sel);
-    BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 5760 - 1680, 200, 780, 300, sel);
+    BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 240 - 1680, 200, 780, 300, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
-    BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 5760 - 840, 200, 780, 300, sel);
+    BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 240 - 840, 200, 780, 300, sel);
     BTANULARSEL->setText(QStringLiteral("Anular"));
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
 

@@ -464,6 +464,18 @@ TEST_F(EstadosLegendas, TheNfeDetailsShowTheirLongestCodeTextsWhole)
             for (const auto& [rotulo, texto] : c.textos)
                 nota.definirLegenda(QString::fromLatin1(rotulo), QString::fromUtf8(texto));
             verificarPaginas(nota, c.tela, QStringLiteral("NFe ") + QString::fromLatin1(c.numero));
+            // an item picked: its number, code and name beside the detail and cancel buttons
+            auto* itens = nota.controleComo<Grade>(QStringLiteral("GRIDPEDIDO"));
+            EXPECT_GE(itens->Rows(), 2);
+            if (itens->Rows() >= 2) {
+                // the items' page brought forward, in every strip that holds it
+                for (QWidget* w = itens; w && w != &nota; w = w->parentWidget())
+                    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                        if (auto* abas = dynamic_cast<Abas*>(p); abas && abas->indexOf(w) >= 0)
+                            abas->setTab(abas->indexOf(w));
+                suporte::clicarGrade(nota, QStringLiteral("GRIDPEDIDO"), 1, 2);
+                verificar(nota, c.tela, QStringLiteral("NFe ") + QString::fromLatin1(c.numero) + " item escolhido");
+            }
             nota.hide();
         });
         auto& busca = abrir<fiscal_detail::FISCAL_FRMDETALHE_DOCFISCAL>("FISCAL_FRMDETALHE_DOCFISCAL");
