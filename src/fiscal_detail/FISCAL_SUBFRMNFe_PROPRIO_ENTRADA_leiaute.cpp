@@ -469,6 +469,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     GRIDRELDADOS->setFixedCols(1);
     GRIDRELDADOS->setBackColorBkg(0x00FF00);
     criarSelecionado(ped, 120, 10935, 9480, 10200, true);
+    // the picked item's frame stands on the counters' row, over the counts and the hint, as the
+    // design lays it: they give way to it while an item is shown, and come back with its Anular
+    cobertosPeloItem = {QStringLiteral("LBLMITEM"), QStringLiteral("LBLITEM"), QStringLiteral("LBLMQTDEITEM"),
+                        QStringLiteral("LBLQTDEITEM"), QStringLiteral("LBLMSGPRODUTO")};
     BTANULARSEL = controleComo<Botao>(QStringLiteral("BTANULARSEL"));
     BTDETALHAR = controleComo<Botao>(QStringLiteral("BTDETALHAR"));
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");

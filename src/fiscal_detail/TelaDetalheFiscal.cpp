@@ -385,6 +385,7 @@ void TelaDetalheFiscal::mostrarItem(const fiscal::ItemDaGrade& item)
     definirLegenda(QStringLiteral("LBLCODIGOSEL"), item.CODIGO);
     definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), item.NOME_PRODUTO);
     mostrar("FRAPRODUTOSEL");
+    for (const QString& n : cobertosPeloItem) controle(n)->hide();
 }
 
 void TelaDetalheFiscal::anularSelecao()
@@ -392,6 +393,7 @@ void TelaDetalheFiscal::anularSelecao()
     for (const char* n : {"LBLITEMSEL", "LBLCODIGOSEL", "LBLNOMEPRODUTOSEL"})
         definirLegenda(QString::fromLatin1(n), QString());
     ocultar({"FRAPRODUTOSEL"});
+    for (const QString& n : cobertosPeloItem) controle(n)->show();
 }
 
 void TelaDetalheFiscal::detalharItem(const QString& contexto)

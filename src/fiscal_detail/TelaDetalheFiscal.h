@@ -152,6 +152,9 @@ protected:
     // The selected-item frame from the grid's current row when that row holds an item (a row
     // below the title with its item key); any other click selects nothing.
     void selecionarItemDaLinha(const plataforma::ui::Grade& grade);
+    // The controls the selected-item frame stands over where a screen lays it on the counters'
+    // row: hidden while an item is shown in it, shown again by its cancel.
+    QStringList cobertosPeloItem;
     // The item rows the item grid shows, in its order (the loader's answer): what a click selects.
     std::vector<fiscal::ItemDaGrade> itensDaGrade;
     // The product report of the shipped items on `relacao`, read through its layout's column map.
