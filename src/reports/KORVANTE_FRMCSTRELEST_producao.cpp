@@ -235,6 +235,8 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDRELATORIO_SERVICO()
             BTIMPRIMIR->show();
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
             LBLITENSELECIONADOS->show();
+            // the list has no total: no "QTDE  TOTAL" caption over nothing
+            LBLQTDE_REG->hide();
             mostrarResultado(true);
             return;
         }
@@ -246,7 +248,8 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDRELATORIO_SERVICO()
                 contadores.push_back({LEGENDA_CONTADOR(c.coluna), QString::number(c.valor)});
             long long contador = 0;
             preencherLinhas(*GRIDDADOS, contadores, contador);
-            for (QWidget* w : std::initializer_list<QWidget*>{LBLITENSELECIONADOS, BTEXCEL, BTIMPRIMIR}) w->hide();
+            for (QWidget* w : std::initializer_list<QWidget*>{LBLITENSELECIONADOS, LBLQTDE_REG, BTEXCEL, BTIMPRIMIR})
+                w->hide();
             mostrarResultado(true);
             return;
         }

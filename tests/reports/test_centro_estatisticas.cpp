@@ -133,7 +133,8 @@ TEST_F(CentroEstatisticas, WhatEnteredInTheMonthShowsItsCountsAndWritesOneSummar
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 1), "QTDE");
         EXPECT_EQ(t.GRIDDADOS->Rows(), 22) << "every counter of the set, zeros too";
         EXPECT_EQ(contagem(t), esperado);
-        for (const char* b : {"LBLITENSELECIONADOS", "BTEXCEL", "BTIMPRIMIR", "BTPESQUISAR"})
+        // no total under the counts either: the "QTDE  TOTAL" caption would stand over nothing
+        for (const char* b : {"LBLITENSELECIONADOS", "LBLQTDE_REG", "BTEXCEL", "BTIMPRIMIR", "BTPESQUISAR"})
             EXPECT_FALSE(t.visivel(b)) << b;
         EXPECT_EQ(t.estado.CHAVE_RELATORIO, "O QUE ENTROU NO MES");
         ASSERT_EQ(contar(QStringLiteral("RELATORIO_SERV_ENTROUMES")), 1);
@@ -320,6 +321,7 @@ TEST_F(CentroEstatisticas, TheStepsNoControlReachesShowAndWriteWhatTheyRead)
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "ALFA");
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_FALSE(t.visivel("LBLQTDE_REG")) << "the list has no total";
 
     mensagens.esperar(QStringLiteral("NÃOFOI SELECIONADO NENHUM REGISTRO!!!"), EXCLAMACAO, ATENCAO);
     t.CARREGAR_GRIDCSMOPECA();
