@@ -331,7 +331,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
            1);
     ocultos(operacao, {"LBLOpfi", "LBLTOpfi", "LBLfOpfi"});
     auto* parcela = moldura("FRAOPFI_PARCELA", financeiro, 120 + q, 120, q - 60, 1920, "FORMA DE PARCELAMENTO");
-    campos(parcela, 240, {{"LBLPRAZO_OPFI", "PRAZO"}, {"LBLTPAR", "NR PARCELA.:"}}, 1);
+    // the term stands under the frame's title alone: the frame's one caption names the instalments
+    campos(parcela, 240, {{"LBLPRAZO_OPFI", ""}, {"LBLTPAR", "NR PARCELA.:"}}, 1);
     ocultos(parcela, {"LBLpOPFI"});
     auto* vencimento = moldura("FRAOPFI_VENCTO", financeiro, 120 + 2 * q, 120, q - 60, 1920, "");
     campos(vencimento, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 1);
