@@ -2,7 +2,8 @@
 -- a chain of customers (headquarters 5401 "REDE CINQUENTA E QUATRO SA" and its branch "FILIAL
 -- NORTE"), a service and a stock product, and three protocols with one sending each:
 --   54001, service (type 1) of the headquarters, sent to the laboratory with three items: reprint
---     its protocol sheet with "RI03-REIMPRIMIR PROTOCOLO DE ENVIO";
+--     its protocol sheet with "RI03-REIMPRIMIR PROTOCOLO DE ENVIO", or undo the send with
+--     "ES01-ESTORNAR ENVIO RMR";
 --   54002, purchase (type 8) of the branch, sent to stock with two stock units: its "RelEstoque"
 --     page lists them and "RELESTQ" prints them;
 --   54003, service of the headquarters, released by the laboratory (999) with four items, one
@@ -47,6 +48,18 @@ INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, S
   (54205, 54003, 54501, 'P054205', 'SN-54205', 'SC-54205', 'OK', 'E'),
   (54206, 54003, 54501, 'P054206', 'SN-54206', 'SC-54206', 'OK', 'E'),
   (54207, 54003, 54501, 'P054207', 'SN-54207', 'SC-54207', 'OK', 'E');
+
+-- the units' positions as goods-in made them and the sendings left them: 54001's units at the
+-- laboratory's door (200, as the send to it writes them), 54003's at the status the laboratory's
+-- release gave them
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (54201, 54001, 200, 1, 1, '2024-06-10', '08:00:00', 'E'),
+  (54202, 54001, 200, 1, 1, '2024-06-10', '08:00:00', 'E'),
+  (54203, 54001, 200, 1, 1, '2024-06-10', '08:00:00', 'E'),
+  (54204, 54003, 201, 1, 1, '2024-06-12', '08:00:00', 'E'),
+  (54205, 54003, 201, 1, 1, '2024-06-12', '08:00:00', 'E'),
+  (54206, 54003, 201, 1, 1, '2024-06-12', '08:00:00', 'E'),
+  (54207, 54003, 201, 1, 1, '2024-06-12', '08:00:00', 'E');
 
 INSERT INTO derec_rmr_posicao (RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, DT_EVP, HR_EVP, CF_EVP, DT_LDP, HR_LDP, CF_LDP,
                                SIT_LDP, QTDE, SPS, SIT_REG) VALUES

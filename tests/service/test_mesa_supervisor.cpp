@@ -967,6 +967,59 @@ TEST_F(MesaSupervisorGravar, AnOrderAnotherWorkstationMovedIsNotDecided)
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
 }
 
+// The decision is the supervisor's level (2 and up) as his account rows stand when he saves: a
+// row lowered or cancelled after the menu opened the desk decides nothing and says why; a live
+// row of level 2 or 3 decides.
+TEST_F(MesaSupervisorGravar, OnlyALiveAccountOfTheSupervisorsLevelDecides)
+{
+    const struct {
+        const char* quem;
+        const char* conta;  // the account rows of user 9 as he saves
+        int nivel;          // the level in force the refusal names (-1: the decision is saved)
+    } casos[] = {
+        {"level 1", "UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 1 WHERE CUS = 9", 1},
+        {"cancelled", "UPDATE sisini_acesso SET SIT_REG = 'X', NA_SHA = 2 WHERE CUS = 9", 0},
+        {"level 3", "UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 3 WHERE CUS = 9", -1},
+        {"level 2", "UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 2 WHERE CUS = 9", -1},
+    };
+    const Parametros os{oficina::MESA_GARANTIA};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quem);
+        // the order back in the warranty queue as the fixture holds it
+        executar("UPDATE os_arquivo_posicao SET SPS = 262 WHERE NR_OS = ?", os);
+        executar("UPDATE OS SET CCSP = 16 WHERE NR_OS = ?", os);
+        const long long decisoes = contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os);
+        KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
+        clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+        clicar(m, QStringLiteral("BtConcluir"));
+        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
+        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("LACRE VIOLADO"));
+        executar(c.conta);
+        if (c.nivel >= 0)
+            mensagens.esperar(QStringLiteral("A DECISÃO DO SUPERVISOR TECNICO SOBRE A OS %1 CABE A UM USUARIO DE "
+                                             "NIVEL DE ACESSO 2 OU ACIMA - O SEU NIVEL EM VIGOR É %2: NADA FOI GRAVADO")
+                                  .arg(oficina::MESA_GARANTIA)
+                                  .arg(c.nivel),
+                              OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        else
+            esperarGravada(oficina::MESA_GARANTIA, "450-AGUARDA FATURAR SEM REPARO");
+        clicar(m, QStringLiteral("BtSalvar"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+        if (c.nivel >= 0) {
+            EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS"}), QStringList{"SPS=262"});
+            EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP"}), QStringList{"CCSP=16"});
+            EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os), decisoes);
+            EXPECT_EQ(contar("OS_ARQUIVO_RESTRICAO", "NR_OS = ?", os), 0);
+        } else {
+            EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS"}), QStringList{"SPS=450"});
+            EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP"}), QStringList{"CCSP=716"});
+            EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os), decisoes + 1);
+        }
+    }
+}
+
 TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtocol)
 {
     instalarImpressoras();
