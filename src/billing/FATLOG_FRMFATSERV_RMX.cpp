@@ -358,8 +358,10 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     // 8: the list (material, protocols or workflow)
     tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"}});
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, L - 240, A - 840}});
-    tabela<Rotulo>(FRARESULTADO, {{nullptr, "LBLMQTDE", 120, A - 420, 2800, 285, "Qtde Items /Selecionados"},
-                                  {&LBLQTDEMBALA, "LBLQTDEMBALA", 3000, A - 420, 900, 285},
+    // the units listed and those marked, each figure after its own caption
+    tabela<Rotulo>(FRARESULTADO, {{nullptr, "LBLMQTDE", 120, A - 420, 1300, 285, "Qtde Items .:"},
+                                  {&LBLQTDEMBALA, "LBLQTDEMBALA", 1440, A - 420, 900, 285},
+                                  {nullptr, "LBLMQTDE_SEL", 2460, A - 420, 1420, 285, "Selecionados .:"},
                                   {&LBLQTDE_SEL, "LBLQTDE_SEL", 4000, A - 420, 900, 285}});
 
     // 9: search, reversal or information, one in place of the other
