@@ -223,6 +223,10 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
                 LBLFC_DT_HR_EM_LDP->setText(carimbo());
                 LBLPROCESSO->setText("LIBERAR");
+                // the destination's two answers, by the buttons that give them
+                LBLAJUDA->setText(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER - SELECIONE A POSIÇÃO NA "
+                                                 "ABA DESTINO E TECLE LIBERAR, OU NÃO CONFORME, O MOTIVO NA ABA "
+                                                 "RECUSA E TECLE RECUSAR"));
             } else if (!LBLIDtRMR->text().isEmpty()) {
                 VERIFICAR_RMR();
             }
