@@ -259,7 +259,7 @@ TEST_F(TelaRmr, ASendingOfTheLaboratoryIsPreparedForItsRelease)
     // the help line names the two answers by the buttons' captions, which each position brings
     EXPECT_EQ(t.LBLAJUDA->text(),
               QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER - SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE "
-                             "LIBERAR, OU NÃO CONFORME, O MOTIVO NA ABA RECUSA E TECLE RECUSAR"));
+                             "LIBERAR, OU SELECIONE NÃO CONFORME E O MOTIVO NA ABA RECUSA E TECLE RECUSAR"));
     EXPECT_FALSE(t.visivel("BTLIBERAR"));
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
     EXPECT_TRUE(t.visivel("BTLIBERAR"));

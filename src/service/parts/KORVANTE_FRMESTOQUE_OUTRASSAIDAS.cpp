@@ -467,7 +467,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTOBSERVACAO_Change()
 {
-    trap("K088096", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [this] {
+    trap("K-0374-00046", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [this] {
         // one temporary order at a time
         if (!pedidoAberto()) BtRetirar->show();
     });
@@ -475,7 +475,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTOBSERVACAO_Change()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtRetirar_Click()
 {
-    trap("K088030", "BtRetirar_Click", [this] {
+    trap("K-0374-00047", "BtRetirar_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
         CONSISTE();
         if (G_VER == VER) return;
@@ -488,7 +488,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtRetirar_Click()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::GRAVAR_ZXTEMP_OSVDA()
 {
-    trap("K088018", "GRAVAR_OSVDA", [this] {
+    trap("K-0374-00040", "GRAVAR_OSVDA", [this] {
         LBLPedSERV->setText(
             QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS.valor(), core::SESSAO().CUS)));
     });
@@ -496,7 +496,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::GRAVAR_ZXTEMP_OSVDA()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
 {
-    trap("K088009", "BtEstoque_Click", [this] {
+    trap("K-0374-00041", "BtEstoque_Click", [this] {
         G_PROCESSO = LBLPROCESSO->text();
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
@@ -521,7 +521,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTENCERRARPEDIDO_Click()
 {
-    trap("K088006", "BTENCERRARPEDIDO_Click", [this] {
+    trap("K-0374-00042", "BTENCERRARPEDIDO_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("ENCERRAR"));
         LBLIDestq->clear();
         LBLNRPEDIDO->clear();
@@ -596,7 +596,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CARREGAR_GRIDPEDIDO()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDOSVDA_TEMP()
 {
-    trap("K088059", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
+    trap("K-0374-00043", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
         TABGERAL->setTabVisible(ABA_PECAS, false);
         AJUSTAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, false);
     });
@@ -604,7 +604,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDOSVDA_TEMP()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CARREGAR_GRIDOPEDIDO_TEMP()
 {
-    trap("K088060", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
+    trap("K-0374-00044", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         VALOR_TOTAL_CPECA = Decimal();
         VALOR_TOTAL_PRODUTO = Decimal();
         // without an open order there is nothing to list
