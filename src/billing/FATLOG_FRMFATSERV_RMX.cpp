@@ -897,9 +897,13 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
                 CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
             }
             prenota();
-            // a refused protocol is settled on its own page: the decision and its remarks
-            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO)
+            // a refused protocol is settled on its own page: the decision and its remarks, which
+            // the help line names (the design left it hidden there)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO) {
                 pagina(*TABPRENOTA, PRENOTA_RMX_RECUSADO, {FRAPRENOTA_RMX_RECUSADO});
+                LBLAJUDA->setText(AJUDA_RMX_RECUSADO);
+                LBLAJUDA->show();
+            }
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();

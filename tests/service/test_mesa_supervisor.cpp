@@ -445,6 +445,10 @@ TEST_F(MesaSupervisor, APickedOrderIsLoadedWithTheTechniciansFindingsAndReport)
     clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 3);
     EXPECT_EQ(m.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(m.LBLOS->text(), "28701");
+    // where the process frame and its help line stood, the status frame's caption says what to do
+    EXPECT_FALSE(m.visivel(QStringLiteral("LBLAJUDA")));
+    EXPECT_EQ(m.legenda(QStringLiteral("FRASTATUS_MERIDANO")),
+              QStringLiteral("STATUS MERIDANO - CONFIRA A OS NAS ABAS E TECLE O BOTÃO DA DECISÃO, OU CANCELAR"));
     const std::pair<Rotulo*, const char*> esperados[] = {
         {m.LBLRMR, "28790"},
         {m.LBLNR_NFE, "12345"},
