@@ -48,6 +48,17 @@ protected:
         return tela<CTRLEPROD_FRMCTRLEPF>();
     }
 
+    // The remittance screen opened from the external-repair screen and switched by its pop-up
+    // menu to the reprints.
+    external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA& remessaParaReimprimir()
+    {
+        clicar(abrir(), QStringLiteral("BTREMESSA"));
+        auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA>();
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
+        clicarFundo(t, 2);
+        return t;
+    }
+
     // The remittance (653) opened from the external-repair screen with the dispatches of the
     // workshop "OFICINA BETA DEMO" listed.
     external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA& remessaDaOficinaBeta()
@@ -473,11 +484,7 @@ TEST_F(CtrlepfDemo, TheDemoUserListsTheReportTableInBothLayouts)
 TEST_F(CtrlepfDemo, TheDemoUserOpensTheMaintenanceOfTheConcludedRemittance)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    CTRLEPROD_FRMCTRLEPF& controle = abrir();
-    clicar(controle, QStringLiteral("BTREMESSA"));
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
-    clicarFundo(t, 2);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaParaReimprimir();
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")),
               (QStringList{"9663-REIMPRIMIR PROTOCOLO RMX", "9664-REIMPRIMIR ETIQUETAS"}));
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9663-REIMPRIMIR PROTOCOLO RMX"));
@@ -520,11 +527,8 @@ TEST_F(CtrlepfDemo, TheDemoUserOpensTheMaintenanceOfTheConcludedRemittance)
 TEST_F(CtrlepfDemo, AfterTheReprintTheRemittanceScreenStandsAtItsStartAndItsSairGivesTheScreenBack)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    CTRLEPROD_FRMCTRLEPF& controle = abrir();
-    clicar(controle, QStringLiteral("BTREMESSA"));
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
-    clicarFundo(t, 2);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaParaReimprimir();
+    CTRLEPROD_FRMCTRLEPF& controle = tela<CTRLEPROD_FRMCTRLEPF>();
     const QString inicio = t.legenda("LBLAJUDA");
     const auto protocolo = [&t] {
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9663-REIMPRIMIR PROTOCOLO RMX"));

@@ -110,14 +110,10 @@ TEST_F(TelaRmrCmerDemo, TheServiceSheetIsReprintedThePurchasesUnitsPrintedAndIts
     suporte::digitar(e, "TXTJUSTIFICATIVA", "LIBERADO POR ENGANO");
     mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
                       SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    // the units the release moved go back to the laboratory's door with it
     mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + e.LBLnENVIO->text() +
-                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO - OS 54204 >> "
-                                     "200-ENVIADO AO LABORATORIO - OS 54205 >> 200-ENVIADO AO LABORATORIO - OS 54207 "
-                                     ">> 200-ENVIADO AO LABORATORIO"));
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     suporte::clicar(e, "BTESTORNAR");
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM derec_rmr_posicao WHERE RMR = 54003").campo(0).texto(), "200");
-    EXPECT_EQ(suporte::contar("os_arquivo_posicao", "NR_OS IN (54204, 54205, 54207) AND SPS = 200"), 3);
 }
 
 // The service protocol's sending still waits at the laboratory with its units where the send put

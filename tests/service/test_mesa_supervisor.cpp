@@ -869,8 +869,9 @@ struct Gatilho {
 
 class MesaSupervisorGravar : public MesaSupervisor {
 protected:
-    // The warranty claim denied with support code 7: the return status the action offers, a remark.
-    void negarGarantia()
+    // The warranty claim's denial with support code 7 made ready to save: the return status the
+    // action offers, a remark.
+    KORVANTE_FRMSTECNICO& prepararNegacao()
     {
         KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
         clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
@@ -878,6 +879,13 @@ protected:
         escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
         escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("LACRE VIOLADO"));
+        return m;
+    }
+
+    // The warranty claim denied and saved.
+    void negarGarantia()
+    {
+        KORVANTE_FRMSTECNICO& m = prepararNegacao();
         esperarGravada(oficina::MESA_GARANTIA, "450-AGUARDA FATURAR SEM REPARO");
         clicar(m, QStringLiteral("BtSalvar"));
     }
@@ -993,12 +1001,7 @@ TEST_F(MesaSupervisorGravar, OnlyALiveAccountOfTheSupervisorsLevelDecides)
         executar("UPDATE os_arquivo_posicao SET SPS = 262 WHERE NR_OS = ?", os);
         executar("UPDATE OS SET CCSP = 16 WHERE NR_OS = ?", os);
         const long long decisoes = contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os);
-        KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
-        clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
-        clicar(m, QStringLiteral("BtConcluir"));
-        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-        escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
-        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("LACRE VIOLADO"));
+        KORVANTE_FRMSTECNICO& m = prepararNegacao();
         executar(c.conta);
         if (c.nivel >= 0)
             mensagens.esperar(QStringLiteral("A DECISÃO DO SUPERVISOR TECNICO SOBRE A OS %1 CABE A UM USUARIO DE "
