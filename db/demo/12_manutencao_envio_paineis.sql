@@ -2,7 +2,8 @@
 -- a chain of customers (headquarters 5401 "REDE CINQUENTA E QUATRO SA" and its branch "FILIAL
 -- NORTE"), a service and a stock product, and three protocols with one sending each:
 --   54001, service (type 1) of the headquarters, sent to the laboratory with three items: reprint
---     its protocol sheet with "RI03-REIMPRIMIR PROTOCOLO DE ENVIO";
+--     its protocol sheet with "RI03-REIMPRIMIR PROTOCOLO DE ENVIO", or undo the send with
+--     "ES01-ESTORNAR ENVIO RMR";
 --   54002, purchase (type 8) of the branch, sent to stock with two stock units: its "RelEstoque"
 --     page lists them and "RELESTQ" prints them;
 --   54003, service of the headquarters, released by the laboratory (999) with four items, one
@@ -39,14 +40,26 @@ INSERT INTO fiscal_lfrelestqvda (IDPROD, RMR, ITEM, CODPROD, CTRL_INTERNO, SERIE
   (54601, 54002, 1, 54502, 'P054601', 'SE-54601', 'E'),
   (54602, 54002, 2, 54502, 'P054602', 'SE-54602', 'E');
 
-INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, SIT_REG) VALUES
-  (54201, 54001, 54501, 'P054201', 'SN-54201', 'SC-54201', 'OK', 'E'),
-  (54202, 54001, 54501, 'P054202', 'SN-54202', 'SC-54202', 'OK', 'E'),
-  (54203, 54001, 54501, 'P054203', 'SN-54203', 'SC-54203', 'OK', 'E'),
-  (54204, 54003, 54501, 'P054204', 'SN-54204', 'SC-54204', 'OK', 'E'),
-  (54205, 54003, 54501, 'P054205', 'SN-54205', 'SC-54205', 'OK', 'E'),
-  (54206, 54003, 54501, 'P054206', 'SN-54206', 'SC-54206', 'OK', 'E'),
-  (54207, 54003, 54501, 'P054207', 'SN-54207', 'SC-54207', 'OK', 'E');
+INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, SIT_REG) VALUES
+  (54201, 54001, 54501, 'P054201', 'SN-54201', 'SC-54201', 19, 'OK', 'E'),
+  (54202, 54001, 54501, 'P054202', 'SN-54202', 'SC-54202', 19, 'OK', 'E'),
+  (54203, 54001, 54501, 'P054203', 'SN-54203', 'SC-54203', 19, 'OK', 'E'),
+  (54204, 54003, 54501, 'P054204', 'SN-54204', 'SC-54204', NULL, 'OK', 'E'),
+  (54205, 54003, 54501, 'P054205', 'SN-54205', 'SC-54205', NULL, 'OK', 'E'),
+  (54206, 54003, 54501, 'P054206', 'SN-54206', 'SC-54206', NULL, 'OK', 'E'),
+  (54207, 54003, 54501, 'P054207', 'SN-54207', 'SC-54207', NULL, 'OK', 'E');
+
+-- 54001's units as goods-in made them and the send left them: at the laboratory's door (200, as
+-- the send to it writes them), each with its service account and its line of the entry note's
+-- return, so that the release, the bench and the shipment carry them on
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (54201, 54001, 200, 1, 1, '2024-06-10', '08:00:00', 'E'),
+  (54202, 54001, 200, 1, 1, '2024-06-10', '08:00:00', 'E'),
+  (54203, 54001, 200, 1, 1, '2024-06-10', '08:00:00', 'E');
+INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, NR_FISCAL, CRS, IDtRS, CODPROD, CCSP, NR_NFE, DT_NFE, SIT_REG) VALUES
+  (1, 54201, 54301, 5401, 1, 54501, 19, 5431, '2024-06-10', 'E'),
+  (1, 54202, 54301, 5401, 1, 54501, 19, 5431, '2024-06-10', 'E'),
+  (1, 54203, 54301, 5401, 1, 54501, 19, 5431, '2024-06-10', 'E');
 
 INSERT INTO derec_rmr_posicao (RMR, IDtENTREGA, IDtENVIO, dPSS, cSetor, DT_EVP, HR_EVP, CF_EVP, DT_LDP, HR_LDP, CF_LDP,
                                SIT_LDP, QTDE, SPS, SIT_REG) VALUES

@@ -358,8 +358,10 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     // 8: the list (material, protocols or workflow)
     tabela<Moldura>(TABGERAL->pagina(ABA_RESULTADO), {{&FRARESULTADO, "FRARESULTADO", 60, 60, L, A, "RESULTADO"}});
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, L - 240, A - 840}});
-    tabela<Rotulo>(FRARESULTADO, {{nullptr, "LBLMQTDE", 120, A - 420, 2800, 285, "Qtde Items /Selecionados"},
-                                  {&LBLQTDEMBALA, "LBLQTDEMBALA", 3000, A - 420, 900, 285},
+    // the units listed and those marked, each figure after its own caption
+    tabela<Rotulo>(FRARESULTADO, {{nullptr, "LBLMQTDE", 120, A - 420, 1300, 285, "Qtde Items .:"},
+                                  {&LBLQTDEMBALA, "LBLQTDEMBALA", 1440, A - 420, 900, 285},
+                                  {nullptr, "LBLMQTDE_SEL", 2460, A - 420, 1420, 285, "Selecionados .:"},
                                   {&LBLQTDE_SEL, "LBLQTDE_SEL", 4000, A - 420, 900, 285}});
 
     // 9: search, reversal or information, one in place of the other
@@ -895,9 +897,13 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
                 CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
             }
             prenota();
-            // a refused protocol is settled on its own page: the decision and its remarks
-            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO)
+            // a refused protocol is settled on its own page: the decision and its remarks, which
+            // the help line names (the design left it hidden there)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO) {
                 pagina(*TABPRENOTA, PRENOTA_RMX_RECUSADO, {FRAPRENOTA_RMX_RECUSADO});
+                LBLAJUDA->setText(AJUDA_RMX_RECUSADO);
+                LBLAJUDA->show();
+            }
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();

@@ -50,6 +50,11 @@ bool ETIQUETAS_NA_CONCLUSAO(const QString& IDtRMX, const QString& CCSP, long lon
 // type is chosen (page Transporte, TIPO ENTREGA): until then the line names that open choice before
 // the conclusion's own text; once chosen, the conclusion's text alone.
 QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido);
+// The help line of a refused protocol shown for its settlement (1221): its page, its decision and
+// remarks, and the button the decision brings.
+inline const QString AJUDA_RMX_RECUSADO =
+    QStringLiteral("NA ABA PreNota, PAGINA RMX Recusado, SELECIONE A DECISÃO, INFORME AS OBSERVAÇÕES E TECLE SALVAR "
+                   "- OU TECLE CANCELAR PARA ESCOLHER OUTRO PROTOCOLO");
 // The protocol the shipment billing's right-click modes work on (services::AJUDA_MODO_MENU).
 inline constexpr services::DocumentoDosModos MODOS_RMX{"RMX", "PROTOCOLO RMX", "DO PROTOCOLO OU DAS ETIQUETAS",
                                                         "ENVIAR MATERIAL"};

@@ -174,8 +174,14 @@ QString BUSCAR_SETOR_USUARIO(long long CUS)
     db::Recordset u = lerLinha("SELECT cRS FROM SIS_SRS_USUARIO WHERE CUS = ? AND IDtRS = 3 AND SIT_REG = 'E'", {CUS});
     const long long crs = inteiroOuZero(u, "cRS");
     if (crs == 0) return QStringLiteral("0");
-    return textoOuZero(lerLinha("SELECT SETOR FROM SIS_RS_FUNCIONARIO_SETOR WHERE cRS = ? AND SIT_REG = 'E'", {crs}),
-                       "SETOR");
+    // every live sector row of his must name the sector, so that no order of the rows decides: rows
+    // that disagree give no sector of his, as no row does
+    const db::Recordset rs = lerLinha(
+        "SELECT COUNT(DISTINCT COALESCE(TRIM(SETOR), '')) AS SETORES, MIN(TRIM(SETOR)) AS SETOR "
+        "FROM SIS_RS_FUNCIONARIO_SETOR WHERE cRS = ? AND SIT_REG = 'E'",
+        {crs});
+    if (inteiroOuZero(rs, "SETORES") != 1) return QStringLiteral("0");
+    return textoOuZero(rs, "SETOR");
 }
 
 QString BUSCAR_DEPARTAMENTO_SETOR(const QString& SETOR)

@@ -16,7 +16,8 @@ long long VALIDAR_LOGIN_USUARIO(const QString& USUARIO, QString& SENHA, int CMS,
 // True when the user may work on this computer (code 0: not registered).
 bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString& SETOR, const QString& DOE);
 
-QString BUSCAR_SETOR_USUARIO(long long CUS);              // "0" when none
+// The sector of the user's live employee sector rows; "0" when he has none or they name two.
+QString BUSCAR_SETOR_USUARIO(long long CUS);
 QString BUSCAR_DEPARTAMENTO_SETOR(const QString& SETOR);  // "0" when none
 QString BUSCAR_NOME_USUARIO(long long CUS);               // "NÃO IDENTIFICADO" when no row
 // The level (NA_SHA) of the user's active account row; 0 when he has none. Every place a level

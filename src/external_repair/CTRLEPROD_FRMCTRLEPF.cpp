@@ -392,9 +392,10 @@ void CTRLEPROD_FRMCTRLEPF::mostrarUnidade()
     }
 }
 
-QString CTRLEPROD_FRMCTRLEPF::carimbo() const
+// The user and the moment a step shows beside its date and time boxes: the same reading of the
+// clock as the boxes, so that they never disagree across midnight or a second's change.
+QString CTRLEPROD_FRMCTRLEPF::carimbo(const plataforma::regras::Momento& momento) const
 {
-    const plataforma::regras::Momento momento = plataforma::regras::momento();
     return core::SESSAO().USUARIO + QStringLiteral("-") + momento.dataTexto() + QStringLiteral("-") +
            momento.hora.toString(QStringLiteral("HH:mm:ss"));
 }
@@ -493,7 +494,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             MSKHR_ORCA->setTextValue(agora);
             CMBPRAZOVAL->setTextValue(QStringLiteral("10 DIAS"));
             CMBPRAZOVAL_Click();
-            LBLFCDTHR_IPFOR->setText(carimbo());
+            LBLFCDTHR_IPFOR->setText(carimbo(momento));
             CMBSITUACAO_ORCA_Click();
             mostrarAbaFornecedor(FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV, false);
             TABFORNECEDOR->setTab(FOR_POSICAO);
@@ -509,7 +510,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             }
             mostrarAba(TABGERAL, ABA_PREVISAO, {FRAPREVISAO});
             MSKDT_INFO->setTextValue(hoje);
-            LBLFCDTHR_PREVFOR->setText(carimbo());
+            LBLFCDTHR_PREVFOR->setText(carimbo(momento));
             setTabIndex(TXTOBS_PREVFOR, 0);
             TABGERAL->setTab(ABA_PREVISAO);
         }

@@ -15,6 +15,7 @@
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
+#include "platform/regras.h"
 #include "platform/ui.h"
 
 namespace external_repair {
@@ -154,7 +155,7 @@ private:
     // Another screen shown modally (with the context, when one is given) in the handler's trap.
     void abrirTela(const char* codigo, const char* nome, const char* tela, const char* contexto);
     // The user, today and now as the entry's stamp shows them.
-    QString carimbo() const;
+    QString carimbo(const plataforma::regras::Momento& momento) const;
     // The key kind chosen: its caption and colour, the number box shown and emptied or kept.
     void escolherChave(const char* legenda, long long cor, bool esvaziar, bool focar);
     // A date box left: nothing while empty; a refused date shows the check's message, and with

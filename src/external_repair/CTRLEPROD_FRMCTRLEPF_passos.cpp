@@ -417,7 +417,7 @@ void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
     mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
     MSKDT_PCLI->setTextValue(momento.dataTexto());
     MSKHR_PCLI->setTextValue(momento.horaTexto());
-    LBLFCDTHR_IPCLI->setText(carimbo());
+    LBLFCDTHR_IPCLI->setText(carimbo(momento));
     BtSalvar->setVisible(true);
     BTAPROVAR->setVisible(false);
     BtReprov->setVisible(false);

@@ -34,6 +34,7 @@ namespace plataforma::sistema {
 
 namespace {
 QDateTime g_relogio;
+qint64 g_passoRelogio = 0;
 QString g_computador;
 std::function<void(const QString&)> g_iniciador;
 std::function<void()> g_encerrar;
@@ -42,7 +43,11 @@ std::function<bool(const QString&)> g_abridor;
 
 QDateTime agora()
 {
-    if (g_relogio.isValid()) return g_relogio;
+    if (g_relogio.isValid()) {
+        const QDateTime lido = g_relogio;
+        g_relogio = g_relogio.addSecs(g_passoRelogio);
+        return lido;
+    }
     QDateTime t = QDateTime::currentDateTime();
     return t.addMSecs(-t.time().msec());
 }
@@ -55,6 +60,12 @@ QDate hoje()
 void definirRelogio(const QDateTime& instante)
 {
     g_relogio = instante;
+    g_passoRelogio = 0;
+}
+
+void definirPassoDoRelogio(qint64 segundos)
+{
+    g_passoRelogio = segundos;
 }
 
 void avancarRelogio(qint64 segundos)

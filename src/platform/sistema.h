@@ -19,6 +19,9 @@ QDate hoje();
 void definirRelogio(const QDateTime& instante);
 // Tests: moves the fixed clock on.
 void avancarRelogio(qint64 segundos);
+// Tests: each reading of the fixed clock moves it on by that many seconds after it (0, and every
+// definirRelogio, keep it standing): two readings of one moment show apart.
+void definirPassoDoRelogio(qint64 segundos);
 
 // The workstation's name as the family stores it: at most 15 characters, upper case. The
 // setting TALVEXO_COMPUTADOR (environment) names it explicitly; tests set it.

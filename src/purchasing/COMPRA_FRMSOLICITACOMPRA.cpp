@@ -480,6 +480,11 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             if (GRIDPEDIDO->Rows() > 1 && !itens.empty()) BTIMPRIMIR->show();
             TABGERAL->setTab(1);
         } else if (a == QLatin1String("CONCLUIR")) {
+            // the three steps the state offers, as the item list's help names them (the design
+            // left the line hidden here)
+            ajuda(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE "
+                                 "ENCERRAR PARA ENCERRAR O PEDIDO ATUAL ,CASO QUEIRA ABORTAR O PROCESSO , TECLE "
+                                 "ABORTAR."));
             mostrarPagina(0);
             mostrarPagina(7);
             FRAPEDIDOCPRA->show();

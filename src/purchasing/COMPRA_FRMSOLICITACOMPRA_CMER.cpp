@@ -291,6 +291,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::criarControles()
                    {{nullptr, "LBLMSTATUS_MERIDANO", 120, 250, 3600, 285, "SPS-STATUS DO PROCESSO MERIDANO"},
                     {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 3780, 250, 7800, 285}});
     LBLSPS_NEW = criarOculto<Rotulo>(QStringLiteral("LBLSPS_NEW"), FRASTATUS_MERIDANO);
+    // under the order, over the row of buttons no state offers
+    tabela<Rotulo>(this, {{&LBLAJUDA_ORDEM, "LBLAJUDA_ORDEM", 120, 7980, 11760, 420}});
+    LBLAJUDA_ORDEM->setWordWrap(true);
     CALEND = criarOculto<Calendario>(QStringLiteral("CALEND"));
 
     // the buttons the states offer, and below them those no state offers
@@ -498,8 +501,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS()
 {
     trap("P-0387-00006", "MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRADADOS, TABGERAL, GRIDDADOS, FRASTATUS_MERIDANO})
+        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, CMBOPCAO, FRADADOS, TABGERAL, GRIDDADOS,
+                                                          FRASTATUS_MERIDANO, LBLAJUDA_ORDEM})
             w->hide();
         TABGERAL->setTabVisible(0, true);
         for (int i = 1; i <= 5; ++i) TABGERAL->setTabVisible(i, false);
@@ -522,7 +525,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS()
             setHeight(*GRIDDADOS, 5655);
             setTop(*GRIDDADOS, 2640);
             CMBOPCAO_Click();
-        } else if (a == QLatin1String("SEL") || a == QLatin1String("ALTERAR")) {
+        } else if (a == QLatin1String("SEL") || a == QLatin1String("ALTERAR") || a == QLatin1String("INCLUIR")) {
+            // a passed save keeps the order in sight, read only
             TABGERAL->show();
             for (int i = 1; i <= 3; ++i) TABGERAL->setTabVisible(i, true);
             FRARAZAOSOCIAL->show();
@@ -530,9 +534,11 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS()
                 f->show();
                 f->setEnabled(false);
             }
+            LBLAJUDA_ORDEM->show();
+            LBLAJUDA_ORDEM->setText(ajudaDaOrdem(a));
             if (a == QLatin1String("ALTERAR")) {
                 FRAPRODUTOS->setEnabled(true);
-            } else {
+            } else if (a == QLatin1String("SEL")) {
                 FRASTATUS_MERIDANO->show();
                 if (noProcesso(PSE_ESTORNAR_OCF)) {
                     TABGERAL->setTabVisible(5, true);
@@ -543,6 +549,24 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS()
             TABGERAL->setTab(1);
         }
     });
+}
+
+QString COMPRA_FRMSOLICITACOMPRA_CMER::ajudaDaOrdem(const QString& a) const
+{
+    if (a == QLatin1String("ALTERAR"))
+        return QStringLiteral("CONFIRA OS DADOS DA ORDEM DE COMPRA E TECLE SALVAR PARA CONFERI-LOS - ESTA TELA NÃO "
+                              "GRAVA A ORDEM DE COMPRA");
+    if (a == QLatin1String("INCLUIR"))
+        return QStringLiteral("ORDEM DE COMPRA CONFERIDA, NADA FOI GRAVADO - TECLE CANCELAR PARA UMA NOVA PESQUISA OU "
+                              "SAIR PARA FECHAR A TELA");
+    if (noProcesso(PSE_REIMPRIMIR_OCF))
+        return QStringLiteral("TECLE REIMPRIMIR PARA REIMPRIMIR A ORDEM DE COMPRA OU CANCELAR PARA UMA NOVA PESQUISA");
+    if (noProcesso(PSE_ALTERAR_ITENS_OCF) || noProcesso(PSE_ALTERAR_OCF))
+        return QStringLiteral("TECLE ALTERAR PARA ABRIR OS ITENS DA ORDEM DE COMPRA OU CANCELAR PARA UMA NOVA PESQUISA");
+    if (noProcesso(PSE_ESTORNAR_OCF))
+        return QStringLiteral("NA ABA ESTORNAR INFORME O MOTIVO E A JUSTIFICATIVA, MARQUE A CONFIRMAÇÃO E TECLE "
+                              "ESTORNAR");
+    return QStringLiteral("TECLE CANCELAR PARA UMA NOVA PESQUISA OU SAIR PARA FECHAR A TELA");
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::ATUALIZAR_STATUS_MERIDANO()
@@ -861,6 +885,11 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BtSalvar_Click()
     trap("P-0387-00103", "BtSalvar_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        // the order stays in sight, and the user is told that the save stored nothing
+        mensagem(QStringLiteral("A ORDEM DE COMPRA OCF NR %1 FOI CONFERIDA: ESTA TELA NÃO GRAVA A ORDEM DE COMPRA, "
+                                "NADA FOI GRAVADO")
+                     .arg(LBLNROCF->text()),
+                 INFORMACAO, TITULO_AVISO);
         irPara("INCLUIR");
     });
 }

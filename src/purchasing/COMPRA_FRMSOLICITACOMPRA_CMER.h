@@ -98,6 +98,8 @@ public:
         *LBLOBSERVACAO;
     // the items, the reversal, the status
     Rotulo *LBLTOTALITEMS, *LBLTOTALSUBITEMS, *LBLMSGESTORNO, *LBLSTATUS_MERIDANO;
+    // what the states that show the order wait for (the process frame's help line is hidden there)
+    Rotulo* LBLAJUDA_ORDEM = nullptr;
 
     Botao *BTAJUDA, *BTSAIR, *BTCANCELAR, *BtAlterar, *BtSalvar, *BTPECA, *BTREIMPRIMIR, *BTESTORNAR, *BtConcluir,
         *BTINCLUIR, *BtExcluir, *BTLIBERAR, *BTENCERRARPEDIDO, *BtAbortar, *BTVOLTAR, *BTCARREGARRAZAO, *BtVer;
@@ -106,6 +108,7 @@ private:
     void criarControles();
     void ligarEventos();
     void limparOrdem();
+    QString ajudaDaOrdem(const QString& acao) const;
 
     // The workflow entries GRIDDADOS lists, in its order.
     std::vector<EntradaFluxoOcf> fluxo_;

@@ -167,7 +167,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarDetalhe()
                               {&LBLCLASSEFISCAL, "LBLCLASSEFISCAL", 7380, 1680, 2000, 285},
                               {nullptr, "LBLMPARTNUMBER", 120, 2100, 4000, 285, "PART NUMBER          CODIGO EAN"},
                               {&LBLPARTNUMBER, "LBLPARTNUMBER", 120, 2400, 4000, 285},
-                              {nullptr, "LBLMGARANTIA", 4320, 2100, 3000, 285, "GARANTIA"},
+                              // the warranty's code and its text, each under its word
+                              {nullptr, "LBLMCG", 4320, 2100, 900, 285, "CODIGO"},
+                              {nullptr, "LBLMGARANTIA", 5280, 2100, 2400, 285, "GARANTIA"},
                               {&LBLCG, "LBLCG", 4320, 2400, 900, 285},
                               {&LBLGARANTIA, "LBLGARANTIA", 5280, 2400, 2400, 285},
                               {nullptr, "LBLMSITUACAO_PECA", 7800, 2100, 3600, 285, "SITUAÇÃO DO PRODUTO"},

@@ -534,13 +534,21 @@ void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_INTERNA_Click()
         const long long quantidade = *lote.quantidade;
         tomarImpressora();
         if (CMBTIPO_ETQINTERNA->text() == QLatin1String("Controle Interno")) {
-            impressao::LoteImpressao lote;
-            for (G_CONTADOR = 1; G_CONTADOR <= quantidade; ++G_CONTADOR) {
-                const long long esquerda = *inicio + 2 * (G_CONTADOR - 1);
-                TXTINICIO->setTextValue(NUMERO_ETIQUETA_INTERNA(esquerda));
-                LBLFIM->setText(NUMERO_ETIQUETA_INTERNA(esquerda + 1));
-                IMPRIMIR_ETIQUETA_INTERNA();
+            {
+                impressao::LoteImpressao lote;
+                for (G_CONTADOR = 1; G_CONTADOR <= quantidade; ++G_CONTADOR) {
+                    const long long esquerda = *inicio + 2 * (G_CONTADOR - 1);
+                    TXTINICIO->setTextValue(NUMERO_ETIQUETA_INTERNA(esquerda));
+                    LBLFIM->setText(NUMERO_ETIQUETA_INTERNA(esquerda + 1));
+                    IMPRIMIR_ETIQUETA_INTERNA();
+                }
             }
+            // what was printed, as every other printout of the screen says it
+            mensagem(quantidade > 0
+                         ? QStringLiteral("%1 ETIQUETA(S) DE CONTROLE INTERNO IMPRESSA(S) COM SUCESSO - NUMEROS %2 A %3")
+                               .arg(quantidade)
+                               .arg(NUMERO_ETIQUETA_INTERNA(*inicio), LBLFIM->text())
+                         : QStringLiteral("NENHUMA ETIQUETA FOI IMPRESSA: A QTDE INFORMADA É 0"));
         }
         TXTINICIO->setTextValue(QString());
     });

@@ -223,6 +223,11 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
                 LBLFC_DT_HR_EM_LDP->setText(carimbo());
                 LBLPROCESSO->setText("LIBERAR");
+                // the laboratory's two answers, by the buttons that give them
+                if (plataforma::Processo::lido(pse) == PSE_RMR_LIBERAR_LABORATORIO)
+                    LBLAJUDA->setText(QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER - SELECIONE A POSIÇÃO "
+                                                     "NA ABA DESTINO E TECLE LIBERAR, OU SELECIONE NÃO CONFORME E O "
+                                                     "MOTIVO NA ABA RECUSA E TECLE RECUSAR"));
             } else if (!LBLIDtRMR->text().isEmpty()) {
                 VERIFICAR_RMR();
             }

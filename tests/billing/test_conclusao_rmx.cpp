@@ -613,6 +613,14 @@ TEST_F(ProtocoloRmx, ARefusedProtocolShownKnowsItsPreInvoiceAndKind)
     EXPECT_EQ(t.legenda("LBLIDtRMX"), "1");
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBRECUSA")),
               (QStringList{QStringLiteral("RECEBER RMX-NÃO CONFORME"), QStringLiteral("RENVIAR RMX ")}));
+    // the help line names the settlement's page and the button its decision brings
+    EXPECT_TRUE(t.visivel(QStringLiteral("LBLAJUDA")));
+    EXPECT_EQ(t.legenda("LBLAJUDA"), billing::AJUDA_RMX_RECUSADO);
+    EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QStringLiteral("TECLE SALVAR")));
+    EXPECT_FALSE(t.visivel(QStringLiteral("BtSalvar")));
+    escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
+    escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
+    EXPECT_TRUE(t.visivel(QStringLiteral("BtSalvar")));
 }
 
 TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)

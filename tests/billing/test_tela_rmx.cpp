@@ -2,6 +2,7 @@
 // send process with its refused-protocol block, the customer and the incoming invoice, the units
 // listed and marked; its right-click menu; and the clicks it ignores.
 
+#include <QLabel>
 #include "rmx_teste.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
@@ -207,6 +208,18 @@ TEST_F(TelaRmx, TheItemSituationWaitsForTheInvoiceAndACancelledSearchLeavesNoCou
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
     EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "4");
     EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "1");
+    // each count after a caption of its own, on its row: no caption stands over two figures
+    const auto antes = [&t](const char* figura) {
+        const QWidget* f = t.controle(QString::fromLatin1(figura));
+        const QLabel* perto = nullptr;
+        for (const QLabel* l : t.FRARESULTADO->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l != f && l->geometry().top() == f->geometry().top() && l->geometry().right() < f->geometry().left() &&
+                (!perto || l->geometry().right() > perto->geometry().right()))
+                perto = l;
+        return perto ? perto->text() : QString();
+    };
+    EXPECT_EQ(antes("LBLQTDEMBALA"), "Qtde Items .:");
+    EXPECT_EQ(antes("LBLQTDE_SEL"), "Selecionados .:");
 
     clicar(t, QStringLiteral("BTCANCELAR"));
     escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));

@@ -179,6 +179,38 @@ TEST_F(Acesso, ComputerAccessByUseType)
     }
 }
 
+// The user's sector is the one every live sector row of his names, whatever order the rows were
+// written in: two that disagree give none ("0", which no workstation's sector matches); a
+// cancelled row does not count.
+TEST_F(Acesso, TheUsersSectorIsTheOneHisLiveRowsAllName)
+{
+    usuario(7, "JOAO", 70, 3, 1);
+    const struct {
+        const char* linhas;  // SETOR:SIT_REG, in the order written
+        const char* setor;
+    } casos[] = {
+        {"", "0"},
+        {"21:E", "21"},
+        {"21:E,22:E", "0"},
+        {"22:E,21:E", "0"},
+        {"21:E,22:X", "21"},
+        {"22:X,21:E", "21"},
+        {"21:E, 21 :E", "21"},
+        {"21:E,:E", "0"},
+        {"21:X", "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        suporte::executar("DELETE FROM SIS_RS_FUNCIONARIO_SETOR");
+        for (const QString& linha : QString::fromLatin1(c.linhas).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList l = linha.split(QLatin1Char(':'));
+            suporte::executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, ?, ?)",
+                              {l[0], l[1]});
+        }
+        EXPECT_EQ(BUSCAR_SETOR_USUARIO(7), QString::fromLatin1(c.setor));
+    }
+}
+
 TEST_F(Acesso, OneValueLookupsAndTheirFallBacks)
 {
     usuario(7, "JOAO", 70, 3, 1);

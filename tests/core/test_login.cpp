@@ -452,6 +452,10 @@ TEST_F(Login, TheWorkstationControlReadsTheWorkstationByItsName)
         {"ESTACAO03", nullptr, recusa.arg("SETOR DO USUARIO"), false},  // no employee sector row
         {"ESTACAO03", "22", recusa.arg("SETOR DO USUARIO"), false},     // another sector
         {"ESTACAO03", "21", {}, true},                                  // his sector
+        // two live sector rows name no sector of his, in either order
+        {"ESTACAO03", "21,22", recusa.arg("SETOR DO USUARIO"), false},
+        {"ESTACAO03", "22,21", recusa.arg("SETOR DO USUARIO"), false},
+        {"ESTACAO04", "21,22", recusa.arg("DEPTO DO USUARIO"), false},
         {"ESTACAO04", "22", recusa.arg("DEPTO DO USUARIO"), false},     // another department
         {"ESTACAO04", "21", {}, true},                                  // his department
         {"ESTACAO05", nullptr, {}, true},                               // a workstation free for all
@@ -473,7 +477,9 @@ TEST_F(Login, TheWorkstationControlReadsTheWorkstationByItsName)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.estacao) + " " + (c.setor ? c.setor : "-"));
         executar("DELETE FROM SIS_RS_FUNCIONARIO_SETOR");
-        if (c.setor) executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, ?, 'E')", {c.setor});
+        if (c.setor)
+            for (const QString& setor : QString::fromLatin1(c.setor).split(QLatin1Char(',')))
+                executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, ?, 'E')", {setor});
         executar("UPDATE MERIDANO_LOG SET SIT_REG = 'F'");
         Registro::descarregarTudo();
         telas.limpar();

@@ -48,6 +48,17 @@ protected:
         return tela<CTRLEPROD_FRMCTRLEPF>();
     }
 
+    // The remittance screen opened from the external-repair screen and switched by its pop-up
+    // menu to the reprints.
+    external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA& remessaParaReimprimir()
+    {
+        clicar(abrir(), QStringLiteral("BTREMESSA"));
+        auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA>();
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
+        clicarFundo(t, 2);
+        return t;
+    }
+
     // The remittance (653) opened from the external-repair screen with the dispatches of the
     // workshop "OFICINA BETA DEMO" listed.
     external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA& remessaDaOficinaBeta()
@@ -192,6 +203,7 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
         SIM_NAO,
         QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
         RESP_NAO);
+    // the test workstation has no report printer row
     mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
                                      "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
                                      "PROTOCOLO RMX"),
@@ -472,11 +484,7 @@ TEST_F(CtrlepfDemo, TheDemoUserListsTheReportTableInBothLayouts)
 TEST_F(CtrlepfDemo, TheDemoUserOpensTheMaintenanceOfTheConcludedRemittance)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    CTRLEPROD_FRMCTRLEPF& controle = abrir();
-    clicar(controle, QStringLiteral("BTREMESSA"));
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
-    clicarFundo(t, 2);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaParaReimprimir();
     EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")),
               (QStringList{"9663-REIMPRIMIR PROTOCOLO RMX", "9664-REIMPRIMIR ETIQUETAS"}));
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9663-REIMPRIMIR PROTOCOLO RMX"));
@@ -511,6 +519,56 @@ TEST_F(CtrlepfDemo, TheDemoUserOpensTheMaintenanceOfTheConcludedRemittance)
     ASSERT_EQ(t.GRIDESPECIEVOL->Rows(), 2);
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "2");
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+}
+
+// The reprint of the concluded remittance's protocol (9663) ends where its Cancelar leads: the
+// screen's start in the reprint mode, ready for another protocol; Cancelar over a protocol shown
+// leads there too, and Sair gives the external-repair screen back, which answers its buttons.
+TEST_F(CtrlepfDemo, AfterTheReprintTheRemittanceScreenStandsAtItsStartAndItsSairGivesTheScreenBack)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaParaReimprimir();
+    CTRLEPROD_FRMCTRLEPF& controle = tela<CTRLEPROD_FRMCTRLEPF>();
+    const QString inicio = t.legenda("LBLAJUDA");
+    const auto protocolo = [&t] {
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9663-REIMPRIMIR PROTOCOLO RMX"));
+        digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88380"));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.legenda("LBLRMX"), "88380");
+        ASSERT_TRUE(t.visivel(QStringLiteral("BTREIMPRIMIR")));
+    };
+    const auto noInicio = [&] {
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_EQ(t.legenda("LBLAJUDA"), inicio);
+        EXPECT_FALSE(t.visivel(QStringLiteral("BTREIMPRIMIR")));
+        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")),
+                  (QStringList{"9663-REIMPRIMIR PROTOCOLO RMX", "9664-REIMPRIMIR ETIQUETAS"}));
+    };
+    protocolo();
+    const QString titulo = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
+                                     "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                     "PROTOCOLO RMX"),
+                      SIM_NAO, titulo, RESP_SIM);
+    // the test workstation has no report printer row
+    mensagens.esperar(QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
+                                     "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                                     "PROTOCOLO RMX"),
+                      SIM_NAO, titulo, RESP_SIM);
+    mensagens.esperar(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
+    clicar(t, QStringLiteral("BTREIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
+    noInicio();
+    // the start takes the next protocol, and Cancelar over it leads back to the same start
+    protocolo();
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    noInicio();
+    // Sair gives the external-repair screen back, and it answers
+    clicar(t, QStringLiteral("BTSAIR"));
+    EXPECT_FALSE(Registro::carregada<CTRLEPROD_FRMCTRLEPF_REMESSA>());
+    ASSERT_TRUE(Registro::carregada<CTRLEPROD_FRMCTRLEPF>());
+    clicar(controle, QStringLiteral("BTREMESSA"));
+    EXPECT_TRUE(Registro::carregada<CTRLEPROD_FRMCTRLEPF_REMESSA>());
 }
 
 #include "external_repair/remessa_ctrlepf.h"

@@ -580,6 +580,41 @@ TEST_F(TelaCtrlepf, AnAmountTheRecordCannotHoldIsRefusedWhereItIsTyped)
     EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal(95));
 }
 
+// A step that shows who positions and when, beside its date and time boxes, reads the clock once
+// for all of them: with a clock that moves on at each reading, a step prepared at 23:59:59 shows
+// the same day and second in its boxes and in its stamp (read apart, the stamp said the next day
+// at 00:00:00).
+TEST_F(TelaCtrlepf, AStepsStampAndItsDateAndTimeAreOneReadingOfTheClock)
+{
+    const struct {
+        const char* unidade;
+        const char* botao;
+        const char* data;   // the step's date box
+        const char* hora;   // its time box ("" none)
+        const char* carimbo;
+    } casos[] = {
+        {"124", "BTAPROVAR", "MSKDT_PCLI", "MSKHR_PCLI", "LBLFCDTHR_IPCLI"},
+        {"123", "BTPOSICAOREP", "MSKDT_POS", "MSKHR_POS", "LBLFCDTHR_IPFOR"},
+        {"127", "BTPOSICAOFOR", "MSKDT_INFO", "", "LBLFCDTHR_PREVFOR"},
+    };
+    struct Parar {
+        ~Parar() { sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0))); }
+    } parar;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        CTRLEPROD_FRMCTRLEPF& t = abrirUnidade(c.unidade);
+        sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(23, 59, 59)));
+        sistema::definirPassoDoRelogio(1);
+        clicar(t, QString::fromLatin1(c.botao));
+        sistema::definirPassoDoRelogio(0);
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.data)), "17/12/2026");
+        if (*c.hora) EXPECT_EQ(t.legenda(QString::fromLatin1(c.hora)), "23:59:59");
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.carimbo)), "TECNICO SETE-17/12/2026-23:59:59");
+        sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
+        clicar(t, "BTCANCELAR");
+    }
+}
+
 TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
 {
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");

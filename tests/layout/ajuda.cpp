@@ -52,6 +52,13 @@ const Admitida ADMITIDAS[] = {
     // maintenance (the reprint and the reversal of a remittance): Concluir shows once the delivery
     // kind is chosen
     {"CTRLEPROD_FRMCTRLEPF_REMESSA", "LBLAJUDA > CONCLUIR"},
+    // a transfer's or a sending's release names the destination's answers: Liberar shows once
+    // "LIBERADO" is chosen on the Destino page, Recusar once "NÃO CONFORME" and a reason are; the
+    // walk, one step from the list's row and choosing lists only on the page in front, does not
+    // reach them
+    {"DEREC_FRMPSS_RME", "LBLAJUDA > LIBERAR"},
+    {"DEREC_FRMPSS_RMR", "LBLAJUDA > LIBERAR"},
+    {"DEREC_FRMPSS_RMR", "LBLAJUDA > RECUSAR"},
 };
 
 // The buttons that are no step of the work: the way out, the help, the step back.

@@ -328,15 +328,29 @@ TEST_F(TelaCompraDireta, AWorkflowRowShowsItsOrderAndTheItemsOpenForAChangeThatS
     EXPECT_EQ(t.LBLNROCF->text(), "801");
     EXPECT_EQ(t.LBLVENDEDOR->text(), "CARLOS");
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BTCANCELAR", "BTSAIR", "BtAlterar"}));
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLAJUDA_ORDEM")),
+              "TECLE ALTERAR PARA ABRIR OS ITENS DA ORDEM DE COMPRA OU CANCELAR PARA UMA NOVA PESQUISA");
 
     clicar(t, QStringLiteral("BtAlterar"));
     EXPECT_EQ(t.LBLPROCESSO->text(), "ALTERAR");
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BTSAIR", "BtSalvar", "BTPECA"}));
     EXPECT_TRUE(t.habilitado(QStringLiteral("FRAPRODUTOS")));
     EXPECT_FALSE(t.TABGERAL->TabVisible(5));
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLAJUDA_ORDEM")),
+              QStringLiteral("CONFIRA OS DADOS DA ORDEM DE COMPRA E TECLE SALVAR PARA CONFERI-LOS - ESTA TELA NÃO "
+                             "GRAVA A ORDEM DE COMPRA"));
+    // the passed save says it stored nothing and keeps the order in sight, read only
+    mensagens.esperar(QStringLiteral("A ORDEM DE COMPRA OCF NR 801 FOI CONFERIDA: ESTA TELA NÃO GRAVA A ORDEM DE "
+                                     "COMPRA, NADA FOI GRAVADO"),
+                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INCLUIR");
     EXPECT_EQ(botoesVisiveis(t), (QStringList{"BTAJUDA", "BTCANCELAR", "BTSAIR"})) << "a way back after the save";
+    EXPECT_TRUE(t.visivel(QStringLiteral("TABGERAL")));
+    EXPECT_EQ(t.LBLNROCF->text(), "801");
+    EXPECT_FALSE(t.habilitado(QStringLiteral("FRAPRODUTOS")));
+    EXPECT_TRUE(t.legenda(QStringLiteral("LBLAJUDA_ORDEM")).startsWith("ORDEM DE COMPRA CONFERIDA, NADA FOI GRAVADO"));
 
     // an order whose supplier order names no seller: the save is refused on the supplier order's tab
     suporte::executar("UPDATE compra_pcfor_idpedido SET NOME_VENDEDORFOR = NULL WHERE IDpcfor = 9904");

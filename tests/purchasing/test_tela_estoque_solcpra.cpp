@@ -3,6 +3,7 @@
 // of each query kind, the stock grid with its options, the picked product's detail, and the
 // refusal of a part that a request raised from service already asks for.
 
+#include <QLabel>
 #include "tela_solicitacao_teste.h"
 
 namespace {
@@ -301,6 +302,23 @@ TEST_F(EstoqueSolcpra, ThePickedProductShowsItsDetailAndCounters)
                 rotulos << r->text();
             EXPECT_EQ(rotulos, c.rotulos);
             EXPECT_EQ(e.LBLDESCRPECA->FontSize(), 18.0) << "a name of up to 30 characters";
+            // each figure and text of the warranty and the counters stands under a word of its own
+            const std::pair<const char*, const char*> cabecalhos[] = {
+                {"LBLCG", "CODIGO"},          {"LBLGARANTIA", "GARANTIA"},   {"LBLQTDESTOQUE", "ESTOQUE"},
+                {"LBLQTDPEDIDO", "PEDIDO"},   {"LBLQTDRSVDA", "RESERVA"},     {"LBLQTDMTGE", "MONTAGEM"},
+                {"LBLQTDSALDO", "SALDO ATUAL"}};
+            for (const auto& [valor, palavra] : cabecalhos) {
+                const QWidget* v = e.controle(QString::fromLatin1(valor));
+                // the nearest label above it, starting where it starts
+                const QLabel* acima = nullptr;
+                for (const QLabel* l : e.FRADADOS->findChildren<QLabel*>())
+                    if (l != v && l->geometry().left() == v->geometry().left() &&
+                        l->geometry().bottom() < v->geometry().top() &&
+                        (!acima || l->geometry().bottom() > acima->geometry().bottom()))
+                        acima = l;
+                ASSERT_NE(acima, nullptr) << valor;
+                EXPECT_EQ(acima->text(), QString::fromLatin1(palavra)) << valor;
+            }
         }
     });
 }

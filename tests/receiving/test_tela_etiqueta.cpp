@@ -150,7 +150,10 @@ TEST_F(TelaEtiqueta, InternalLabelsPrintPairsOfControlNumbersOnTheLabelPrinter)
     escolherTexto(t, "CMBTIPO_ETQINTERNA", "Controle Interno");
     digitar(t, "TXTINICIO", "12a3");  // the letter never reaches the box
     digitar(t, "TXTQTDE", "3");
+    mensagens.esperar(
+        QStringLiteral("3 ETIQUETA(S) DE CONTROLE INTERNO IMPRESSA(S) COM SUCESSO - NUMEROS P000123 A P000128"));
     clicar(t, "BTETIQUETA_INTERNA");
+    EXPECT_TRUE(mensagens.consumido());
 
     EXPECT_EQ(t.LBLPRINT->text(), "ZEBRA_ETQ");
     ASSERT_EQ(impressoras.documentos().size(), 3u);
@@ -169,11 +172,16 @@ TEST_F(TelaEtiqueta, InternalLabelsPrintPairsOfControlNumbersOnTheLabelPrinter)
         const char *inicio, *qtde;
         size_t documentos;
         const char* fim;
-    } casos[] = {{"999999", "1", 4, "P1000000"}, {"000123", "0", 4, "P1000000"}};
+        const char* mensagem;
+    } casos[] = {{"999999", "1", 4, "P1000000",
+                  "1 ETIQUETA(S) DE CONTROLE INTERNO IMPRESSA(S) COM SUCESSO - NUMEROS P999999 A P1000000"},
+                 {"000123", "0", 4, "P1000000", "NENHUMA ETIQUETA FOI IMPRESSA: A QTDE INFORMADA É 0"}};
     for (const auto& c : casos) {
         digitar(t, "TXTINICIO", c.inicio);
         t.TXTQTDE->setTextValue(c.qtde);
+        mensagens.esperar(QString::fromUtf8(c.mensagem));
         clicar(t, "BTETIQUETA_INTERNA");
+        EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(impressoras.documentos().size(), c.documentos);
         EXPECT_EQ(t.LBLFIM->text(), c.fim);
         EXPECT_EQ(t.TXTINICIO->text(), "");
@@ -222,6 +230,8 @@ TEST_F(TelaEtiqueta, InternalLabelsNeedANumberAndAQuantityAndAuditPrintsNothing)
     escolherTexto(t, "CMBTIPO_ETQINTERNA", "Controle Interno");
     digitar(t, "TXTINICIO", "7");
     t.TXTQTDE->setTextValue("1");
+    mensagens.esperar(
+        QStringLiteral("1 ETIQUETA(S) DE CONTROLE INTERNO IMPRESSA(S) COM SUCESSO - NUMEROS P000007 A P000008"));
     clicar(t, "BTETIQUETA_INTERNA");
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     EXPECT_EQ(impressoras.documentos()[0].impressora, "HP_REL");
@@ -527,6 +537,8 @@ TEST_F(TelaEtiquetaDemo, EachLabelKindWorksOnTheDemoRows)
     digitar(t, "TXTQTDE", "1");
     QWidget* palavra = t.controle(QStringLiteral("LBLMPRINT"));
     EXPECT_FALSE(palavra->isVisibleTo(&t)) << "no printer taken yet: no word over nothing";
+    mensagens.esperar(
+        QStringLiteral("1 ETIQUETA(S) DE CONTROLE INTERNO IMPRESSA(S) COM SUCESSO - NUMEROS P000001 A P000002"));
     clicar(t, "BTETIQUETA_INTERNA");
     EXPECT_EQ(t.LBLPRINT->text(), "ETIQUETAS");
     // the printer's name stands after its word, on its row of the process frame

@@ -256,6 +256,20 @@ TEST_F(TelaRmr, ASendingOfTheLaboratoryIsPreparedForItsRelease)
     EXPECT_FALSE(t.FRAENVIO_DETALHE->isEnabled());
     EXPECT_EQ(t.LBLFC_DT_HR_EM_LDP->text(), "DEMO - 17/12/2026 - 10:00:00");
     EXPECT_EQ(itens(*t.CMBPOSICAO_LDP), (QStringList{"LIBERADO", QStringLiteral("NÃO CONFORME")}));
+    // the help line names the two answers by the buttons' captions, which each position brings
+    EXPECT_EQ(t.LBLAJUDA->text(),
+              QStringLiteral("VERIFIQUE O PROTOCOLO,CONFIRA O PARTNUMBER - SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE "
+                             "LIBERAR, OU SELECIONE NÃO CONFORME E O MOTIVO NA ABA RECUSA E TECLE RECUSAR"));
+    EXPECT_FALSE(t.visivel("BTLIBERAR"));
+    escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    EXPECT_TRUE(t.visivel("BTLIBERAR"));
+    EXPECT_EQ(t.BTLIBERAR->text().remove(QLatin1Char('&')).trimmed(), "Liberar");
+    escolherTexto(t, "CMBPOSICAO_LDP", QStringLiteral("NÃO CONFORME"));
+    EXPECT_EQ(t.TABGERAL->TabCaption(5), "Recusa");
+    ASSERT_GT(t.CMBRECUSA->count(), 0);
+    escolherTexto(t, "CMBRECUSA", t.CMBRECUSA->itemText(0));
+    EXPECT_TRUE(t.visivel("BTRECUSAR"));
+    EXPECT_EQ(t.BTRECUSAR->text(), "Recusar");
 }
 
 TEST_F(TelaRmr, ARefusedSendingIsTakenBack)

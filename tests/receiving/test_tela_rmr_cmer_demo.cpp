@@ -116,6 +116,24 @@ TEST_F(TelaRmrCmerDemo, TheServiceSheetIsReprintedThePurchasesUnitsPrintedAndIts
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM derec_rmr_posicao WHERE RMR = 54003").campo(0).texto(), "200");
 }
 
+// The service protocol's sending still waits at the laboratory with its units where the send put
+// them: ES01 undoes it, its units back to wait for a sending.
+TEST_F(TelaRmrCmerDemo, TheServiceSendingWaitingForTheLaboratoryIsReversed)
+{
+    DEREC_FRMPSS_RMR_CMER& e = abrir("ESTORNAR", "ES01-ESTORNAR ENVIO RMR", envioDe(54001));
+    e.TABGERAL->setTab(10);
+    suporte::clicar(e, "CHKESTORNO");
+    escolherTexto(e, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
+    suporte::digitar(e, "TXTJUSTIFICATIVA", "ENVIADO POR ENGANO");
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RMR ? "), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + e.LBLnENVIO->text() +
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO - OS 54201 >> 49-AGUARDANDO "
+                                     "ENVIO - OS 54202 >> 49-AGUARDANDO ENVIO - OS 54203 >> 49-AGUARDANDO ENVIO"));
+    suporte::clicar(e, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(suporte::contar("os_arquivo_posicao", "NR_OS IN (54201, 54202, 54203) AND SPS = 49"), 3);
+}
+
 // The reversal of a release shows whose release it undoes: the destination page names who released
 // the sending and when, under its caption; a sending not yet released shows no one (nothing of the
 // sending shown before stays).

@@ -7,6 +7,7 @@
 
 #include "reports/impressos.h"
 #include "reports/pendency/filtro_pendencia.h"
+#include "reports/pendency/linha_sintetica.h"
 #include "reports/producao_mensal.h"
 
 #include "services/grades_os.h"
@@ -48,22 +49,30 @@ void gradeAnalitica(ui::ModeloGrade& g, const QString& perfil, int n)
             g.setTextMatrix(l, c, c == 1 ? QString::number(7000 + l) : QStringLiteral("V"));
 }
 
-// The summed grid of the boxes with `n` groups.
+// The summed grid of the boxes with `n` groups, its cells made by the rule that makes the
+// screen's (each group 2 items of 10/03/2026, the note 4711 of 01/03/2024, each name its column's
+// heading and the group's number: "DESCRICAO PRODUTO1").
 void gradeSintetica(ui::ModeloGrade& g, const reports::AgrupamentoSintetico& a, int n)
 {
     const auto colunas = reports::COLUNAS_SINTETICAS_PENDENCIA(a, false);
     g.setCols(static_cast<int>(colunas.size()));
-    g.setRows(n + 1);
+    g.setRows(1);
     for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
-    for (int l = 1; l <= n; ++l)
-        for (int c = 0; c < g.Cols(); ++c) {
-            const QString t = g.TextMatrix(0, c);
-            g.setTextMatrix(l, c,
-                            t == QLatin1String("ITEM")   ? QString::number(l)
-                            : t == QLatin1String("QTDE") ? QStringLiteral("2")
-                            : t == QLatin1String("DATA") ? QStringLiteral("10/03/2026")
-                                                         : t + QString::number(l));
-        }
+    long long item = 0, total = 0;
+    db::Recordset rs = consultar(
+        "WITH RECURSIVE N (L) AS (SELECT 1 UNION ALL SELECT L + 1 FROM N WHERE L < ?) "
+        "SELECT 2 AS QTDp, DATE '2026-03-10' AS DT_EM, CONCAT('UF', L) AS UF, CONCAT('RAZÃO SOCIAL', L) AS "
+        "RAZAO_SOCIAL, CONCAT('CODIGO', L) AS CODIGO, CONCAT('DESCRICAO PRODUTO', L) AS NOME_PRODUTO, "
+        "CONCAT('PN CLIENTE', L) AS PN_CLIENTE, CONCAT('EQUIPAMENTO-COMODITY', L) AS NOME_EQP, 4711 AS NR_NFE, "
+        "DATE '2024-03-01' AS DT_NFE, CONCAT('CCSP', L) AS NOME_CCSP, CONCAT('SETOR', L) AS NOME_SETOR, "
+        "CONCAT('SITUAÇÃO DO ITEM', L) AS SIT_ITEM, CONCAT('STATUS DO PROCESSO', L) AS STATUS FROM N ORDER BY L",
+        {n});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QStringList celulas = reports::LINHA_SINTETICA(rs, a, item, total);
+        const int l = g.Rows();
+        g.setRows(l + 1);
+        for (int c = 0; c < g.Cols() && c < celulas.size(); ++c) g.setTextMatrix(l, c, celulas[c]);
+    }
 }
 
 // The highest row number printed at column 0 of the page (the item number, or the summed grid's).

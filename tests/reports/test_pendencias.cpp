@@ -3,6 +3,7 @@
 // their cells, the filters (every value bound), the summed form that counts each item once, the
 // repair pendency's work table of this workstation, and the two loaders no control reaches.
 
+#include <QRegularExpression>
 #include "support/oficina.h"
 #include "support/suporte.h"
 
@@ -333,7 +334,7 @@ TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
              {{"A.CODPROD", "CODPROD"}},
              {{"P.CODIGO", "CODIGO"}, {"P.NOME_PRODUTO", "NOME_PRODUTO"}, {"P1.PN_CLIENTE", "PN_CLIENTE"}}},
             {c.PRODUTO_EQP, {{"PS.EQP", "EQP"}}, {{"PS1.NOME_EQP", "NOME_EQP"}}},
-            {c.NOTAENTRADA, {{"A.NR_NFE", "NR_NFE"}}, {}},
+            {c.NOTAENTRADA, {{"A.NR_NFE", "NR_NFE"}, {"A.DT_NFE", "DT_NFE"}}, {}},
             {c.CCSP, {{"A.CCSP", "CCSP"}}, {{"K.NOME_CCSP", "NOME_CCSP"}}},
             {c.SETOR, {{"P.cSetor", "cSetor"}, {"A.SIT_ITEM", "SIT_ITEM"}}, {{"S.NOME_SETOR", "NOME_SETOR"}}},
             {c.STATUS, {{"B1.SPS", "SPS"}}, {{"Z.STATUS", "STATUS"}}}};
@@ -396,6 +397,39 @@ TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
         EXPECT_EQ(celulas(r.linhas), celulas(era.linhas));
         EXPECT_EQ(r.total, era.total);
     }
+}
+
+// A summed list by note names each note as every pending list does: its number in nine digits,
+// " - " and its date; two notes of one number on two dates are two groups.
+TEST_F(Pendencias, TheSummedListNamesEachNoteByItsNineDigitsAndDate)
+{
+    executar("UPDATE fiscal_lfrelretorno SET NR_NFE = 4711, DT_NFE = '2024-03-01' WHERE NR_NFE IS NOT NULL");
+    // one item the detailed list shows moved to the next day: its note is another
+    const auto listados = CARREGAR_GRIDPDCIA_SERVICO_1(consulta("45"), HOJE).linhas;
+    QStringList ordens;
+    for (const LinhaPendencia& l : listados)
+        if (!l.NR_OS.isEmpty()) ordens << l.NR_OS;
+    ASSERT_GT(ordens.size(), 1);
+    executar(QStringLiteral("UPDATE fiscal_lfrelretorno SET DT_NFE = '2024-03-02' WHERE NR_NFE = 4711 AND NR_OS IN "
+                            "(%1) ORDER BY NR_OS LIMIT 1")
+                 .arg(ordens.join(',')));
+    FiltroPendencia f = consulta("45");
+    f.analitico = false;
+    f.sintetico = true;
+    f.caixas.NOTAENTRADA = true;
+    const ResultadoLista r = CARREGAR_GRIDPDCIA_SERVICO_1(f, HOJE);
+    const auto colunas = COLUNAS_SINTETICAS_PENDENCIA(f.caixas, false);
+    int nota = -1;
+    for (size_t c = 0; c < colunas.size(); ++c)
+        if (QString::fromUtf8(colunas[c].titulo) == QLatin1String("NOTA ENTRADA")) nota = static_cast<int>(c);
+    ASSERT_GE(nota, 0);
+    QStringList notas;
+    for (const LinhaPendencia& l : r.linhas) notas << l.celulas[nota];
+    EXPECT_TRUE(notas.contains("000004711 - 01/03/2024")) << notas.join(", ").toStdString();
+    EXPECT_TRUE(notas.contains("000004711 - 02/03/2024")) << notas.join(", ").toStdString();
+    for (const QString& n : notas)
+        EXPECT_TRUE(n.isEmpty() || QRegularExpression(QStringLiteral("^\\d{9} - \\d{2}/\\d{2}/\\d{4}$")).match(n).hasMatch())
+            << n.toStdString();
 }
 
 TEST(PendenciasGrade, TheSummaryAndDetailedLayoutsByTheTickedBoxes)

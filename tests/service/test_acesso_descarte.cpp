@@ -261,7 +261,9 @@ TEST_F(Descarte, AnItemShowsItsPartItsOrderItsSaleAndWhatTheOrderMayTake)
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(d.TXTQTDE->text(), "");
     }
-    mensagens.esperar("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA");
+    // the quantity typed and the item's balance the panel shows
+    mensagens.esperar(
+        QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA: A QTDE INFORMADA >> 4 E MAIOR QUE O SALDO DO ITEM >> 3"));
     digitar(d, "TXTQTDE", "4");
     clicar(d, "BTCONFIRMAR");
     EXPECT_TRUE(mensagens.consumido());

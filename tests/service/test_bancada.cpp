@@ -126,6 +126,11 @@ TEST_F(Bancada, AUnitInTheQueueOpensStraightIntoWork)
     EXPECT_TRUE(b.TABGERAL->TabVisible(KORVANTE_FRMTECNICO::ABA_INICIO));
     EXPECT_TRUE(b.visivel("FRAHELP"));
     EXPECT_FALSE(b.visivel("FRAOS"));
+    // the order's page in front, the line under the pages says where Salvar waits
+    EXPECT_TRUE(b.visivel("LBLMSGTECNICO"));
+    EXPECT_EQ(b.legenda("LBLMSGTECNICO"),
+              QStringLiteral("CONFIRA A ORDEM DE SERVIÇO, NA ABA INICIAR REPARO MARQUE OS ITEMS CERTIFICADOS E TECLE "
+                             "SALVAR PARA INICIAR O REPARO"));
     EXPECT_EQ(contar("MERIDANO_LOG_DETALHE", "ACAO = 'MOSTRAR STATUS'"), 1) << "drawn once";
 }
 

@@ -74,6 +74,9 @@ TEST_F(Defeitos, TheRegisterListsEveryDefectAndEntersANewOne)
     EXPECT_FALSE(t.visivel("GRIDCADASTRO"));
     EXPECT_TRUE(t.visivel("BtSalvar"));
     EXPECT_TRUE(t.visivel("BTCancel"));
+    // the process frame is hidden: the include's own line says what it waits for
+    EXPECT_TRUE(t.visivel("LBLAJUDA_CADASTRO"));
+    EXPECT_EQ(t.legenda("LBLAJUDA_CADASTRO"), QStringLiteral("INFORME A DESCRIÇÃO DO DEFEITO E TECLE SALVAR"));
     EXPECT_EQ(t.CMBEQUIPAMENTO->ListCount(), 3);
     EXPECT_EQ(t.CMBCLASSE->ListCount(), 3);
 

@@ -199,6 +199,8 @@ TEST_F(Biblioteca, ASoftwaresTipsAreNewDocumentsAndItsMaintenanceRewritesItsReco
     KORVANTE_FRMDOCTECNICO& t = operacao("OPTSOFTWARE", "CADASTRAR");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INCLUIR_SOFTWARE");
     EXPECT_TRUE(t.visivel("FRASOFTWARE"));
+    EXPECT_TRUE(t.legenda("FRASOFTWARE").startsWith(QStringLiteral("SOFTWARE - INFORME O CODIGO DO SOFTWARE")))
+        << "the page says what it waits for: the process frame is hidden";
     EXPECT_FALSE(t.visivel("FRAEQUIPAMENTO"));
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);

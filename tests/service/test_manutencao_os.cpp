@@ -611,6 +611,81 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
     EXPECT_EQ(contar("os_orca_posicao", "NR_OS = ?", {oficina::OS_CMER_ORCAMENTO}), 0);
 }
 
+// Every reversal is the supervisor's level (2 and up) as his account rows stand when he confirms:
+// a user lowered to level 1 or whose row was cancelled since the menu opened the screen is told
+// why, after the process's question, and nothing is written; the same reversal by the supervisor
+// of a live row of level 2 writes.
+TEST_F(ManutencaoOs, AReversalIsRefusedBelowTheSupervisorsLevelAndWrittenAtIt)
+{
+    const struct {
+        const char* processo;
+        long long pse;
+        long long os;
+        const char* motivo;
+        const char* pergunta;
+        const char* estornada;
+    } casos[] = {
+        {"E01-ESTORNAR LANÇAMENTO TECNICO", 9600, oficina::OS_CMER_CONTA13, "LANÇAMENTO INDEVIDO DO TECNICO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ", "203-AGUARDA ORÇAMENTO TECNICO"},
+        {"E02-ESTORNAR POSIÇÃO LAUDO TECNICO", 9601, oficina::OS_CMER_RESTRICAO, "LAUDO INDEVIDO",
+         "CONFIRMA O ESTORNO DA POSIÇÃO DO LAUDO TECNICO  DO SUPERVISOR TECNICO, DA ORDEM DE SERVIÇO NR >>>>> ",
+         "250-LAUDO SEM REPARO"},
+        {"E03-ESTORNAR POSIÇÃO GARANTIA", 9602, oficina::OS_CMER_GARANTIA, "GARANTIA INDEVIDA",
+         "CONFIRMA O ESTORNO DA POSIÇÃO DE GARANTIA DO SUPERVISOR TECNICO, DA ORDEM DE SERVIÇO NR >>>>> ",
+         "262-AGUARDA SUPERVISOR GARANTIA"},
+        {"E04-ESTORNAR ORÇAMENTO TECNICO", 9603, oficina::OS_CMER_ORCAMENTO, "ORÇAMENTO INDEVIDO",
+         "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
+         "203-AGUARDA ORÇAMENTO TECNICO"},
+        {"E07-ESTORNAR TERCERIZAÇÃO", 9606, oficina::OS_CMER_TERCERIZADA, "TERCERIZAÇÃO INDEVIDA",
+         "CONFIRMA O ESTORNO DA TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ", "203-AGUARDA ORÇAMENTO TECNICO"},
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", 9607, oficina::OS_CMER_POSICAO7, "POSIÇÃO DO FORNECEDOR ERRADA",
+         "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
+         "251-CTRLEPF RETORNOU SEM CONSERTO"},
+    };
+    const struct {
+        const char* quem;
+        const char* conta;  // the account rows of the session's user 7 as he confirms
+        int nivel;          // the level in force the refusal names
+    } abaixo[] = {{"level 1", "UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 1 WHERE CUS = 7", 1},
+                  {"cancelled", "UPDATE sisini_acesso SET SIT_REG = 'X', NA_SHA = 2 WHERE CUS = 7", 0}};
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.processo)).arg(c.os).toStdString());
+        const Parametros os{c.os};
+        const QStringList antes = campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS"});
+        const QStringList ordem = campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"});
+        for (const auto& a : abaixo) {
+            SCOPED_TRACE(a.quem);
+            executar("UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 2 WHERE CUS = 7");
+            carregar(t, QString::fromUtf8(c.processo), c.os);
+            preencher(t, QString::fromUtf8(c.motivo), QStringLiteral("CONFERIDO"));
+            executar(a.conta);
+            confirmar(QString::fromUtf8(c.pergunta), c.os, RESP_SIM);
+            mensagens.esperar(QStringLiteral("O ESTORNO (%1) DA ORDEM DE SERVIÇO NR %2 CABE A UM USUARIO DE NIVEL DE "
+                                             "ACESSO 2 OU ACIMA - O SEU NIVEL EM VIGOR É %3: NADA FOI GRAVADO")
+                                  .arg(c.pse)
+                                  .arg(c.os)
+                                  .arg(a.nivel),
+                              EXCLAMACAO);
+            clicar(t, QStringLiteral("BTESTORNAR"));
+            ASSERT_TRUE(mensagens.consumido());
+            EXPECT_EQ(contar("SIS_REG_ESTORNO", "CTRL = 'OS' AND NR_CTRL = ?", os), 0);
+            EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS"}), antes);
+            EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}), ordem);
+            EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        }
+        executar("UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 2 WHERE CUS = 7");
+        carregar(t, QString::fromUtf8(c.processo), c.os);
+        preencher(t, QString::fromUtf8(c.motivo), QStringLiteral("CONFERIDO"));
+        confirmar(QString::fromUtf8(c.pergunta), c.os, RESP_SIM);
+        esperarEstornada(c.os, c.estornada);
+        clicar(t, QStringLiteral("BTESTORNAR"));
+        ASSERT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("SIS_REG_ESTORNO", "CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", os), 1);
+        EXPECT_NE(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS"}), antes);
+    }
+}
+
 // A reversal puts the unit back in the queue of the status it returns to, as the step forward to
 // that status leaves the workflow: the status, the process that follows it and its text; a unit
 // without a workflow row gets one; a reversal that gives no status leaves the workflow alone.

@@ -445,6 +445,10 @@ TEST_F(MesaSupervisor, APickedOrderIsLoadedWithTheTechniciansFindingsAndReport)
     clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 3);
     EXPECT_EQ(m.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(m.LBLOS->text(), "28701");
+    // where the process frame and its help line stood, the status frame's caption says what to do
+    EXPECT_FALSE(m.visivel(QStringLiteral("LBLAJUDA")));
+    EXPECT_EQ(m.legenda(QStringLiteral("FRASTATUS_MERIDANO")),
+              QStringLiteral("STATUS MERIDANO - CONFIRA A OS NAS ABAS E TECLE O BOTÃO DA DECISÃO, OU CANCELAR"));
     const std::pair<Rotulo*, const char*> esperados[] = {
         {m.LBLRMR, "28790"},
         {m.LBLNR_NFE, "12345"},
@@ -865,8 +869,9 @@ struct Gatilho {
 
 class MesaSupervisorGravar : public MesaSupervisor {
 protected:
-    // The warranty claim denied with support code 7: the return status the action offers, a remark.
-    void negarGarantia()
+    // The warranty claim's denial with support code 7 made ready to save: the return status the
+    // action offers, a remark.
+    KORVANTE_FRMSTECNICO& prepararNegacao()
     {
         KORVANTE_FRMSTECNICO& m = fila("STEC GARANTIA");
         clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
@@ -874,6 +879,13 @@ protected:
         escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
         escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("05-NEGAR GARANTIA GSA"));
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("LACRE VIOLADO"));
+        return m;
+    }
+
+    // The warranty claim denied and saved.
+    void negarGarantia()
+    {
+        KORVANTE_FRMSTECNICO& m = prepararNegacao();
         esperarGravada(oficina::MESA_GARANTIA, "450-AGUARDA FATURAR SEM REPARO");
         clicar(m, QStringLiteral("BtSalvar"));
     }
@@ -965,6 +977,54 @@ TEST_F(MesaSupervisorGravar, AnOrderAnotherWorkstationMovedIsNotDecided)
     EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_GARANTIA}), 0);
     EXPECT_EQ(contar("OS_ARQUIVO_RESTRICAO", "NR_OS = ?", {oficina::MESA_GARANTIA}), 0);
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+}
+
+// The decision is the supervisor's level (2 and up) as his account rows stand when he saves: a
+// row lowered or cancelled after the menu opened the desk decides nothing and says why; a live
+// row of level 2 or 3 decides.
+TEST_F(MesaSupervisorGravar, OnlyALiveAccountOfTheSupervisorsLevelDecides)
+{
+    const struct {
+        const char* quem;
+        const char* conta;  // the account rows of user 9 as he saves
+        int nivel;          // the level in force the refusal names (-1: the decision is saved)
+    } casos[] = {
+        {"level 1", "UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 1 WHERE CUS = 9", 1},
+        {"cancelled", "UPDATE sisini_acesso SET SIT_REG = 'X', NA_SHA = 2 WHERE CUS = 9", 0},
+        {"level 3", "UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 3 WHERE CUS = 9", -1},
+        {"level 2", "UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 2 WHERE CUS = 9", -1},
+    };
+    const Parametros os{oficina::MESA_GARANTIA};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quem);
+        // the order back in the warranty queue as the fixture holds it
+        executar("UPDATE os_arquivo_posicao SET SPS = 262 WHERE NR_OS = ?", os);
+        executar("UPDATE OS SET CCSP = 16 WHERE NR_OS = ?", os);
+        const long long decisoes = contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os);
+        KORVANTE_FRMSTECNICO& m = prepararNegacao();
+        executar(c.conta);
+        if (c.nivel >= 0)
+            mensagens.esperar(QStringLiteral("A DECISÃO DO SUPERVISOR TECNICO SOBRE A OS %1 CABE A UM USUARIO DE "
+                                             "NIVEL DE ACESSO 2 OU ACIMA - O SEU NIVEL EM VIGOR É %2: NADA FOI GRAVADO")
+                                  .arg(oficina::MESA_GARANTIA)
+                                  .arg(c.nivel),
+                              OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        else
+            esperarGravada(oficina::MESA_GARANTIA, "450-AGUARDA FATURAR SEM REPARO");
+        clicar(m, QStringLiteral("BtSalvar"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+        if (c.nivel >= 0) {
+            EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS"}), QStringList{"SPS=262"});
+            EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP"}), QStringList{"CCSP=16"});
+            EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os), decisoes);
+            EXPECT_EQ(contar("OS_ARQUIVO_RESTRICAO", "NR_OS = ?", os), 0);
+        } else {
+            EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS"}), QStringList{"SPS=450"});
+            EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP"}), QStringList{"CCSP=716"});
+            EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", os), decisoes + 1);
+        }
+    }
 }
 
 TEST_F(MesaSupervisorGravar, AnOutsourcingKeepsItsRecordNumberAndPrintsItsProtocol)

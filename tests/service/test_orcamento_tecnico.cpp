@@ -110,6 +110,10 @@ TEST_F(Orcamento, TheSearchTakesOnlyUnitsOfTheBudgetFlow)
     pesquisar(o, "5403");
     EXPECT_EQ(o.LBLOS->text(), "5403");
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
+    // the order's page in front, the strip's caption says what the start waits for
+    EXPECT_EQ(o.TABGERAL->Tab(), KORVANTE_FRMORCA_TECNICO::ABA_ORDEM);
+    EXPECT_EQ(o.legenda("FRAMOSTRA"),
+              QStringLiteral("TECLE INICIAR PARA DAR INICIO AO SERVIÇO OU CANCELAR PARA CANCELAR A OPERAÇÃO"));
 }
 
 TEST_F(Orcamento, TheNumberFieldTakesWhatItsSearchKindTakes)

@@ -4,6 +4,7 @@
 #include "reports/condicoes.h"
 #include "reports/periodo.h"
 #include "reports/textos.h"
+#include "receiving/relatorios_derec.h"
 
 #include "services/meridano.h"
 
@@ -311,7 +312,8 @@ std::vector<Grupo> gruposDe(const FonteSintetica& s, const AgrupamentoSintetico&
              {{&s.codprod, "CODPROD"}},
              {{&s.codigo, "CODIGO"}, {&s.produto, "NOME_PRODUTO"}, {&s.pncliente, "PN_CLIENTE"}}},
             {c.PRODUTO_EQP, {{&s.eqp, "EQP"}}, {{&s.nomeEqp, "NOME_EQP"}}},
-            {c.NOTAENTRADA, {{&s.nfe, "NR_NFE"}}, {}},
+            // a note is its number and its date, as every pending list shows it
+            {c.NOTAENTRADA, {{&s.nfe, "NR_NFE"}, {&s.dtNfe, "DT_NFE"}}, {}},
             {c.CCSP, {{&s.ccsp, "CCSP"}}, {{&s.nomeCcsp, "NOME_CCSP"}}},
             {c.SETOR, {{&s.setor, "cSetor"}, {&s.sitItem, "SIT_ITEM"}}, {{&s.nomeSetor, "NOME_SETOR"}}},
             {c.STATUS, {{&s.sps, "SPS"}}, {{&s.status, "STATUS"}}}};
@@ -387,7 +389,7 @@ QStringList LINHA_SINTETICA(const Recordset& r, const AgrupamentoSintetico& c, l
     if (c.RAZAO) l << t("UF") << t("RAZAO_SOCIAL");
     if (c.PRODUTO) l << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE");
     if (c.PRODUTO_EQP) l << t("NOME_EQP");
-    if (c.NOTAENTRADA) l << t("NR_NFE");
+    if (c.NOTAENTRADA) l << receiving::NOTA_ENTRADA(r["NR_NFE"], r["DT_NFE"]);
     if (c.CCSP) l << t("NOME_CCSP");
     if (c.SETOR) l << t("NOME_SETOR") << t("SIT_ITEM");
     if (c.STATUS) l << t("STATUS");

@@ -71,8 +71,8 @@ QString ORDEM_PENDENCIA(ListaPendencia lista, const QString& ordem);
 struct FonteSintetica {
     QString origem;     // " from … AS A LEFT JOIN …" (the conditions' aliases included)
     QString chaveItem;  // "A.IDRNF"
-    QString quantidade, data, razao, crs, codprod, codigo, produto, pncliente, eqp, nomeEqp, nfe, ccsp, nomeCcsp, setor,
-        nomeSetor, sitItem, sps, status;
+    QString quantidade, data, razao, crs, codprod, codigo, produto, pncliente, eqp, nomeEqp, nfe, dtNfe, ccsp, nomeCcsp,
+        setor, nomeSetor, sitItem, sps, status;
     // The shown values (by their aliases: "RAZAO_SOCIAL", "UF", "CODIGO", "NOME_PRODUTO",
     // "PN_CLIENTE", "NOME_CCSP", "NOME_SETOR", "STATUS") that are the lowest of a lookup by their
     // group's key alone (%1 stands for the key): they are looked up once per group, after the

@@ -105,6 +105,7 @@ FonteSintetica fonteItens(bool statusDoItem)
     s.eqp = QStringLiteral("PS.EQP");
     s.nomeEqp = QStringLiteral("PS1.NOME_EQP");
     s.nfe = QStringLiteral("A.NR_NFE");
+    s.dtNfe = QStringLiteral("A.DT_NFE");
     s.ccsp = QStringLiteral("A.CCSP");
     s.nomeCcsp = QStringLiteral("K.NOME_CCSP");
     s.setor = QStringLiteral("P.cSetor");
@@ -362,6 +363,7 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
         s.eqp = QStringLiteral("PS.EQP");
         s.nomeEqp = QStringLiteral("PS1.NOME_EQP");
         s.nfe = QStringLiteral("A.NR_NFE");
+        s.dtNfe = QStringLiteral("A.DT_NFE");
         s.ccsp = QStringLiteral("A.CCSP");
         s.nomeCcsp = QStringLiteral("K.NOME_CCSP");
         s.setor = QStringLiteral("P.cSetor");

@@ -734,6 +734,11 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             pagina(ABA_ORDEM, FRAORDEMSERVICO);
             pagina(ABA_INICIO, FRAINICIO);
             TABGERAL->setTab(ABA_ORDEM);
+            // the order's page is in front: the start's instruction stands on the other page, so
+            // the line under the pages says where Salvar waits
+            LBLMSGTECNICO->setText(QStringLiteral("CONFIRA A ORDEM DE SERVIÇO, NA ABA INICIAR REPARO MARQUE OS ITEMS "
+                                                  "CERTIFICADOS E TECLE SALVAR PARA INICIAR O REPARO"));
+            FRAINFORMACAOTEC->setVisible(true);
         } else if (a == QLatin1String("FINALIZAR")) {
             FRAMOSTRA->setVisible(true);
             FRAINFORMACAOTEC->setVisible(true);

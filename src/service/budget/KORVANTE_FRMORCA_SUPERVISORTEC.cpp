@@ -311,6 +311,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_OBJETOS()
              std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, TABGERAL, FRAMOSTRA, FRAORDEMSERVICO, FRAORCA,
                                              FRAFORATABELA, FRASUPERVISOR, FRATECNICO, FRACTRLEPF, FRAITENSELPE})
             w->setVisible(false);
+        FRAMOSTRA->setTitle(QString());
         // a page the order does not offer keeps its tab, disabled
         TABGERAL->setTabEnabled(ABA_ORDEM, true);
         for (int aba = ABA_ORCAMENTO; aba <= ABA_CTRLEPF; ++aba) TABGERAL->setTabEnabled(aba, false);
@@ -330,6 +331,10 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_OBJETOS()
             GRIDDADOS->setVisible(false);
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
+            // the order's page is in front and the help line's place lies under the tabs: the
+            // strip's caption says what the budget waits for
+            FRAMOSTRA->setTitle(QStringLiteral("INFORME OS VALORES E O PAGAMENTO NA ABA Orçamento E O SERVIÇO NA ABA "
+                                               "Supervisor Tecnico, DEPOIS TECLE SALVAR"));
             FRAORDEMSERVICO->setVisible(true);
             TABGERAL->setTabEnabled(ABA_ORCAMENTO, true);
             FRAORCA->setVisible(true);

@@ -297,6 +297,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
         MOSTRAR_BOTOES();
         for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, FRAMOSTRA, TABGERAL, GRIDDADOS})
             w->setVisible(false);
+        FRAMOSTRA->setTitle(QString());
         GRIDPEDIDO->setVisible(true);
         TABGERAL->setTabVisible(ABA_ORDEM, true);
         for (int aba = ABA_TECNICO; aba <= ABA_LAUDO; ++aba) TABGERAL->setTabVisible(aba, false);
@@ -316,9 +317,12 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
             FRATECNICO->setVisible(true);
             FRATECNICO->setEnabled(habilitado);
         };
-        // the start page of a budget or of a repair, with its word
+        // the start page of a budget or of a repair, with its word; the strip's caption says
+        // what the state waits for, in the start page's own words (that page is not in front)
         auto inicio = [&](const char* legenda, const char* palavra, bool reparo) {
             ordem();
+            FRAMOSTRA->setTitle(QStringLiteral("TECLE INICIAR PARA DAR INICIO AO SERVIÇO OU CANCELAR PARA CANCELAR A "
+                                               "OPERAÇÃO"));
             if (reparo) orcamento(false);
             TABGERAL->setTabVisible(ABA_REPARO, true);
             TABGERAL->setTabCaption(ABA_REPARO, QString::fromUtf8(legenda));
@@ -350,6 +354,8 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
             } else {
                 ordem();
                 if (plataforma::Status::lido(sps) == SPS_REPARO_ORCAMENTO) orcamento(false);
+                FRAMOSTRA->setTitle(QStringLiteral("TECLE ENCERRAR PARA FINALIZAR O SERVIÇO, PARAR PARA INTERROMPE-LO, "
+                                                   "RETIRAR PEÇA OU SUPORTE TECNICO"));
                 TABGERAL->setTab(ABA_ORDEM);
             }
         } else if (eh(a, "FINALIZAR")) {

@@ -63,6 +63,7 @@ KORVANTE_FRMCADASTRO_DEFEITO::KORVANTE_FRMCADASTRO_DEFEITO()
     legendado(criar<Rotulo>("LBLMDESCRICAO", 1440, 360, 4000, 285, FRACADASTRO), "DESCRICAO DO DEFEITO");
     TXTDESCRICAO = criar<CaixaTexto>("TXTDESCRICAO", 1440, 630, 6000, 360, FRACADASTRO);
     TXTDESCRICAO->setMaxLength(35);
+    LBLAJUDA_CADASTRO = criar<Rotulo>("LBLAJUDA_CADASTRO", 120, 1320, 9500, 285, FRACADASTRO);
 
     // the list lies over the equipment frame
     GRIDCADASTRO = criar<Grade>("GRIDCADASTRO", 60, 2340, 9990, 4140);
@@ -178,6 +179,7 @@ void KORVANTE_FRMCADASTRO_DEFEITO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO E SIGA A TELA DE AJUDA"));
         } else if (editando()) {
             FRACADASTRO->setVisible(true);
+            LBLAJUDA_CADASTRO->setText(QStringLiteral("INFORME A DESCRIÇÃO DO DEFEITO E TECLE SALVAR"));
             TXTDESCRICAO->setEnabled(true);
             SetFocus(TXTDESCRICAO);
         }

@@ -52,6 +52,8 @@ public:
     Rotulo* LBLCODCLASSE;
     Moldura* FRACADASTRO;
     Rotulo* LBLCODIGO;
+    // what the include and the change wait for (the process frame and its help line are hidden there)
+    Rotulo* LBLAJUDA_CADASTRO = nullptr;
     plataforma::ui::CaixaTexto* TXTDESCRICAO;
     plataforma::ui::Grade* GRIDCADASTRO;
 

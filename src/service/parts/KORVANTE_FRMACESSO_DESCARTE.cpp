@@ -156,8 +156,12 @@ void KORVANTE_FRMACESSO_DESCARTE::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (*qtde > texto::lerNumero(LBLDISPONIVEL->text()).value_or(Decimal())) {
-            mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
+        const Decimal saldo = texto::lerNumero(LBLDISPONIVEL->text()).value_or(Decimal());
+        if (*qtde > saldo) {
+            // the quantity typed and the item's balance, by the panel's word for it
+            mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA: A QTDE INFORMADA >> %1 E MAIOR QUE O "
+                                    "SALDO DO ITEM >> %2")
+                         .arg(texto::textoNumero(*qtde), texto::textoNumero(std::max(saldo, Decimal()))));
             G_VER = QStringLiteral("VER");
             return;
         }

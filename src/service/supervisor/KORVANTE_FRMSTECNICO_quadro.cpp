@@ -225,6 +225,10 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             else TABGERAL->setTab(ABA_PESQUISAR);
         } else if (estadoEh("SEL")) {
             FRASTATUS_MERIDANO->setVisible(true);
+            // the status frame stands where the process frame and its help line stood: its caption
+            // says what the state waits for
+            FRASTATUS_MERIDANO->setTitle(
+                QStringLiteral("STATUS MERIDANO - CONFIRA A OS NAS ABAS E TECLE O BOTÃO DA DECISÃO, OU CANCELAR"));
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
             mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
@@ -257,6 +261,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
         } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
             FRASTATUS_MERIDANO->setVisible(true);
+            FRASTATUS_MERIDANO->setTitle(QStringLiteral(
+                "STATUS MERIDANO - NA ABA Supervisor SELECIONE A AÇÃO E A AVALIAÇÃO TECNICA E TECLE SALVAR"));
             mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
             if (!ehNumero(estado_.NR_CTRLEPF, 0)) {
                 mostrarAba(TABGERAL, ABA_CTRLEPF);

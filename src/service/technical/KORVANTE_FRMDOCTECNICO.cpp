@@ -218,7 +218,10 @@ void KORVANTE_FRMDOCTECNICO::criarPesquisa(QWidget* pagina)
     CMBINFO = criar<Combo>("CMBINFO", 120, 1740, 4000, 330, FRAPESQUISA);
     CMBINFO->setEditable(false);
 
-    FRASOFTWARE = legendado(criar<Moldura>("FRASOFTWARE", 60, 120, 11460, 5460, FRAPESQUISA), "SOFTWARE");
+    // the frame says what it waits for, as the hardware's "SELECIONE O HARDWARE" does (the process
+    // frame and its help line are hidden on this page)
+    FRASOFTWARE = legendado(criar<Moldura>("FRASOFTWARE", 60, 120, 11460, 5460, FRAPESQUISA),
+                            "SOFTWARE - INFORME O CODIGO DO SOFTWARE E SELECIONE A INFORMAÇÃO");
     legendado(criar<Rotulo>("LBLMCODSOFTWARE", 120, 300, 3000, 240, FRASOFTWARE), "CODIGO DO SOFTWARE");
     TXTCODSOFTWARE = criar<CaixaTexto>("TXTCODSOFTWARE", 120, 540, 3000, 330, FRASOFTWARE);
     legendado(criar<Rotulo>("LBLMINF", 3240, 300, 3000, 240, FRASOFTWARE), "INFORMAÇÃO");
