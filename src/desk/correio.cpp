@@ -210,13 +210,17 @@ void GRAVAR_SIS_CORREIO_ARQPOSICAO(long long NR_MSG, const QString& ACAO, const 
     G_SQL = QStringLiteral("SELECT NR_MSG FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = ? AND SIT_REG = 'E' LIMIT 1");
     const bool temLog = !G_CONEXAO.consultar(G_SQL, {NR_MSG}).eof();
     const QString horaTexto = hora.toString(QStringLiteral("HH:mm:ss"));
+    const bool arquivando = ACAO == QLatin1String("ARQUIVAR");
     if (!temLog) {
+        // archived before any reading: the first logging, and the archiving moment with it
         G_SQL = QStringLiteral(
-            "INSERT INTO SIS_CORREIO_ARQPOSICAO (NR_MSG, DT_LER, HR_LER, SIT_REG) VALUES (?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {NR_MSG, Valor(dia), horaTexto});
+            "INSERT INTO SIS_CORREIO_ARQPOSICAO (NR_MSG, DT_LER, HR_LER, DT_ARQ, HR_ARQ, SIT_REG) "
+            "VALUES (?, ?, ?, ?, ?, 'E')");
+        G_CONEXAO.executar(G_SQL, {NR_MSG, Valor(dia), horaTexto, arquivando ? Valor(dia) : Valor(),
+                                   arquivando ? Valor(horaTexto) : Valor()});
         return;
     }
-    if (ACAO != QLatin1String("ARQUIVAR")) return;  // a later reading keeps the first one
+    if (!arquivando) return;  // a later reading keeps the first one
     G_SQL = QStringLiteral(
         "UPDATE SIS_CORREIO_ARQPOSICAO SET DT_ARQ = ?, HR_ARQ = ?, SIT_REG = 'E' WHERE NR_MSG = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {Valor(dia), horaTexto, NR_MSG});

@@ -76,7 +76,8 @@ QString AVISO_MENSAGEM_SALVA(long long NR_MSG, const QString& DESTINATARIO, cons
 long long ATUALIZAR_SIS_CORREIO(long long NR_MSG, std::optional<long long> SPS, bool excluir);
 
 // The read/archive log of a message for the action word: without a live row, one is inserted with
-// the day and time as the first logging; with one, "ARQUIVAR" sets the archiving day and time.
+// the day and time as the first logging; "ARQUIVAR" sets the archiving day and time, also on the
+// row it inserts (a message archived before it was read keeps its archiving moment).
 void GRAVAR_SIS_CORREIO_ARQPOSICAO(long long NR_MSG, const QString& ACAO, const QDate& dia, const QTime& hora);
 
 // The state and area code of a city by its name (the city's own columns, else its state's row

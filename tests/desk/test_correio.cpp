@@ -181,9 +181,12 @@ TEST_F(CorreioProc, TheLogKeepsTheFirstReadingAndTheLastArchiving)
     // reading an archived message keeps the archiving time
     GRAVAR_SIS_CORREIO_ARQPOSICAO(57, "LER", QDate(2026, 12, 17), QTime(9, 0, 0));
     EXPECT_EQ(log(57), "1:2026-12-16|09:00:00|2026-12-17|08:00:00|E");
-    // archived without a reading: the archiving moment is the first logging
+    // archived without a reading: the archiving moment is the first logging and the archiving
     GRAVAR_SIS_CORREIO_ARQPOSICAO(58, "ARQUIVAR", dia, QTime(11, 0, 0));
-    EXPECT_EQ(log(58), "1:2026-12-16|11:00:00|-|-|E");
+    EXPECT_EQ(log(58), "1:2026-12-16|11:00:00|2026-12-16|11:00:00|E");
+    // and a reading after it keeps both
+    GRAVAR_SIS_CORREIO_ARQPOSICAO(58, "LER", dia, QTime(11, 30, 0));
+    EXPECT_EQ(log(58), "1:2026-12-16|11:00:00|2026-12-16|11:00:00|E");
 }
 
 TEST_F(CorreioProc, ACityGivesItsStateAndAreaCodeInEitherShape)
