@@ -394,11 +394,11 @@ TEST_F(OutrasSaidas, AFailingWriterOfTheCloseLeavesNothingAndIsReportedUnderItsO
         const char* nome;
     };
     const Caso casos[] = {
-        {"BEFORE INSERT ON estoque_central", "K-0374-00045", "GRAVAR_ESTOQUE_CENTRAL"},
-        {"BEFORE INSERT ON estoque_central_saida", "K-0374-00046", "GRAVAR_ESTOQUE_CENTRAL_SAIDA "},
-        {"BEFORE INSERT ON osvda", "K-0374-00040", "GRAVAR_OSVDA"},
-        {"BEFORE INSERT ON osvda_arqpedido", "K-0374-00048", "GRAVAR_OSVDA_ARQPEDIDO"},
-        {"BEFORE UPDATE ON zxtemp_osvda", "K-0374-00042", "BTENCERRARPEDIDO_Click"},
+        {"BEFORE INSERT ON estoque_central", "K088065", "GRAVAR_ESTOQUE_CENTRAL"},
+        {"BEFORE INSERT ON estoque_central_saida", "K088096", "GRAVAR_ESTOQUE_CENTRAL_SAIDA "},
+        {"BEFORE INSERT ON osvda", "K088018", "GRAVAR_OSVDA"},
+        {"BEFORE INSERT ON osvda_arqpedido", "K373021", "GRAVAR_OSVDA_ARQPEDIDO"},
+        {"BEFORE UPDATE ON zxtemp_osvda", "K088006", "BTENCERRARPEDIDO_Click"},
     };
     long long nr = 0;
     for (const Caso& c : casos) {

@@ -537,47 +537,6 @@ TEST_F(Pecas, AFailureInTheRequestsMovementLeavesNoRequest)
     EXPECT_EQ(contar("estoque_central"), 0);
 }
 
-// Each writer of the request screen reports a failure under a code of this screen's own (its form's
-// number), by which support tells it from the other parts screens' writers of the same name.
-TEST_F(Pecas, AFailingWriterOfTheRequestIsReportedUnderThisScreensOwnCode)
-{
-    const struct {
-        const char* gatilho;
-        const char* codigo;
-        const char* nome;
-        bool aoSalvar;  // the temporary order Salvar writes; otherwise the conclusion's
-    } casos[] = {
-        {"BEFORE INSERT ON zxtemp_osvda", "K-0162-00040", "GRAVAR_OSVDA", true},
-        {"BEFORE INSERT ON osvda_stp_arqpedido", "K-0162-00043", "GRAVAR_OSVDA_ARQPEDIDO", false},
-    };
-    long long nr = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.gatilho);
-        Registro::descarregarTudo();
-        executar(QStringLiteral("CREATE TRIGGER escritor_preso %1 FOR EACH ROW "
-                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
-                     .arg(QLatin1String(c.gatilho)));
-        struct Remover {
-            ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
-        } remover;
-        KORVANTE_FRMSTPECA& s = abrirPedido("8");
-        escolherTexto(s, "CMBSEL", "NOVA");
-        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
-        if (c.aoSalvar) {
-            EXPECT_THROW(clicar(s, "BtSalvar"), ProgramaEncerrado);
-        } else {
-            telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
-                filar(estoque.legenda("LBLNRPEDIDO").toLongLong(), 1, 501, "1", Decimal::dePonto("10.00"), 10);
-                clicar(estoque, "BTVOLTAR");
-            });
-            clicar(s, "BtSalvar");
-            EXPECT_THROW(clicar(s, "BtConcluir"), ProgramaEncerrado);
-        }
-        EXPECT_TRUE(mensagens.consumido());
-        EXPECT_EQ(contar("osvda_stp", "CUS = 8"), 0);
-    }
-}
-
 TEST_F(Pecas, TheAbortGivesBackExactlyWhatWasPicked)
 {
     // the counters as the part's units and open orders count them

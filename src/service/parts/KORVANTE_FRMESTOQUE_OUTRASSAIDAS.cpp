@@ -470,7 +470,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTOBSERVACAO_Change()
 {
-    trap("K-0374-00046", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [this] {
+    trap("K088096", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [this] {
         // one temporary order at a time
         if (!pedidoAberto()) BtRetirar->show();
     });
@@ -478,7 +478,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::TXTOBSERVACAO_Change()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtRetirar_Click()
 {
-    trap("K-0374-00047", "BtRetirar_Click", [this] {
+    trap("K088030", "BtRetirar_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
         CONSISTE();
         if (G_VER == VER) return;
@@ -491,7 +491,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BtRetirar_Click()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::GRAVAR_ZXTEMP_OSVDA()
 {
-    trap("K-0374-00040", "GRAVAR_OSVDA", [this] {
+    trap("K088018", "GRAVAR_OSVDA", [this] {
         LBLPedSERV->setText(
             QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS.valor(), core::SESSAO().CUS)));
     });
@@ -499,7 +499,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::GRAVAR_ZXTEMP_OSVDA()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
 {
-    trap("K-0374-00041", "BtEstoque_Click", [this] {
+    trap("K088009", "BtEstoque_Click", [this] {
         G_PROCESSO = LBLPROCESSO->text();
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
@@ -524,7 +524,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTENCERRARPEDIDO_Click()
 {
-    trap("K-0374-00042", "BTENCERRARPEDIDO_Click", [this] {
+    trap("K088006", "BTENCERRARPEDIDO_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("ENCERRAR"));
         LBLIDestq->clear();
         LBLNRPEDIDO->clear();
@@ -609,7 +609,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CARREGAR_GRIDPEDIDO()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDOSVDA_TEMP()
 {
-    trap("K-0374-00043", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
+    trap("K088059", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
         TABGERAL->setTabVisible(ABA_PECAS, false);
         AJUSTAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, false);
     });
@@ -617,7 +617,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::AJUSTAR_GRIDOSVDA_TEMP()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CARREGAR_GRIDOPEDIDO_TEMP()
 {
-    trap("K-0374-00044", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
+    trap("K088060", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         VALOR_TOTAL_CPECA = Decimal();
         VALOR_TOTAL_PRODUTO = Decimal();
         // without an open order there is nothing to list

@@ -413,7 +413,7 @@ void KORVANTE_FRMSTPECA::CARREGAR_GRIDPEDIDO()
 
 void KORVANTE_FRMSTPECA::AJUSTAR_GRIDOSVDA_TEMP()
 {
-    trap("K-0162-00041", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
+    trap("K088059", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
         TABGERAL->setTabVisible(ABA_PRODUTOS, false);
         AJUSTAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, false);
     });
@@ -421,7 +421,7 @@ void KORVANTE_FRMSTPECA::AJUSTAR_GRIDOSVDA_TEMP()
 
 void KORVANTE_FRMSTPECA::CARREGAR_GRIDOPEDIDO_TEMP()
 {
-    trap("K-0162-00042", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
+    trap("K088060", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_TEMP();
         if (LBLPedSERV->text().isEmpty()) return;  // no order opened: the layout only
         const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLPedSERV), false);
@@ -450,7 +450,7 @@ void KORVANTE_FRMSTPECA::CARREGAR_GRIDESTOQUE()
 
 void KORVANTE_FRMSTPECA::GRAVAR_OSVDA()
 {
-    trap("K-0162-00040", "GRAVAR_OSVDA", [this] {
+    trap("K088018", "GRAVAR_OSVDA", [this] {
         LBLPedSERV->setText(
             QString::number(service::GRAVAR_ZXTEMP_OSVDA({}, TIPO_PEDIDO_STP.valor(), core::SESSAO().CUS)));
     });
@@ -475,7 +475,7 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_STP()
 
 void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_ARQPEDIDO()
 {
-    trap("K-0162-00043", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
+    trap("K373021", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
         ATUALIZAR_STATUS_MERIDANO();
         COPIAR_ITENS_ZXTEMP_OSVDA(numeroDe(LBLPedSERV), DocumentoPecas::PEDIDO_STP,
                                   plataforma::regras::chaveDeBusca(LBLNR_STP->text()),

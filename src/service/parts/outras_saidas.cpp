@@ -160,23 +160,23 @@ std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QSt
         const QString tecnico = pedido["CF_TEC"].texto();
         // the movement first (it learns the sale's number at the close), its link, then the sale;
         // a writer that fails is reported under its own code, by which support finds it
-        r.IDestq = plataforma::passoComCodigo("K-0374-00045", "GRAVAR_ESTOQUE_CENTRAL", [&] {
+        r.IDestq = plataforma::passoComCodigo("K088065", "GRAVAR_ESTOQUE_CENTRAL", [&] {
             return GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(),
                                             SPS_PEDIDO_GRAVADO.valor());
         });
-        plataforma::passoComCodigo("K-0374-00046", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [&] {
+        plataforma::passoComCodigo("K088096", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [&] {
             services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(r.IDestq, QStringLiteral("cVDA"), codigo(cVDA));
         });
         const QString movimento = QString::number(r.IDestq);
-        r.OSVDA = plataforma::passoComCodigo("K-0374-00040", "GRAVAR_OSVDA", [&] {
+        r.OSVDA = plataforma::passoComCodigo("K088018", "GRAVAR_OSVDA", [&] {
             return GRAVAR_OSVDA({pedido["NR_OS"].texto(), movimento, tecnico, SPS_PEDIDO_GRAVADO.texto()});
         });
-        plataforma::passoComCodigo("K-0374-00048", "GRAVAR_OSVDA_ARQPEDIDO", [&] {
+        plataforma::passoComCodigo("K373021", "GRAVAR_OSVDA_ARQPEDIDO", [&] {
             COPIAR_ITENS_ZXTEMP_OSVDA(PedServ, DocumentoPecas::VENDA_OS, r.OSVDA, SPS_PEDIDO_GRAVADO.valor(), true);
         });
         // the header's totals are those of the items just written with it, whatever the grid
         // showed when it was last loaded
-        plataforma::passoComCodigo("K-0374-00040", "GRAVAR_OSVDA", [&] { TOTALIZAR_OSVDA(r.OSVDA); });
+        plataforma::passoComCodigo("K088018", "GRAVAR_OSVDA", [&] { TOTALIZAR_OSVDA(r.OSVDA); });
         ENCERRAR_ZXTEMP_OSVDA(PedServ, movimento, cVDA, QString::number(r.OSVDA));
     });
     if (!gravado) return std::nullopt;
