@@ -202,7 +202,9 @@ void SIS_FRMDSIC::CMBPROCESSOS_Click()
     trap("S145012", "CMBPROCESSOS_Click", [this] {
         const plataforma::regras::Momento momento = plataforma::regras::momento();
         if (CMBPROCESSOS->text().isEmpty()) return;
-        LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text())));
+        long long pse = arvore().processoDaLista(CMBPROCESSOS->text());
+        if (pse == 0) pse = services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text());
+        LBLPSE_CSTA->setText(QString::number(pse));
         if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DSIC_DE_PROCESSO) {
             ATUALIZAR_PESQUISA();
             return;

@@ -246,7 +246,9 @@ void SIS_FRMRCFI_LOG::CMBPROCESSOS_Click()
 {
     trap("S-0483-00022", "CMBPROCESSOS_Click", [this] {
         if (CMBPROCESSOS->text().isEmpty()) return;
-        LBLPSE->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text())));
+        long long pse = arvore().processoDaLista(CMBPROCESSOS->text());
+        if (pse == 0) pse = services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text());
+        LBLPSE->setText(QString::number(pse));
         LBLPSE->show();
         TABGERAL->setTabVisible(1, true);
         FRASOLICITA->show();

@@ -102,8 +102,9 @@ void SIS_FRMRCFI::CMBPROCESSOS_Click()
 {
     trap("S-0224-00022", "CMBPROCESSOS_Click", [this] {
         if (CMBPROCESSOS->text().isEmpty()) return;
-        LBLPSE_RCFI->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PSE")));
+        long long pse = arvore().processoDaLista(CMBPROCESSOS->text());
+        if (pse == 0) pse = core::BUSCAR_CODIGO_POR_TEXTO(CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PSE");
+        LBLPSE_RCFI->setText(QString::number(pse));
         if (plataforma::Processo::lido(LBLPSE->text()) != PSE_SOLICITAR_RCFI) return;
         LBLPSE_RCFI->show();
         mostrarAba(TABGERAL, 1, {FRASOLICITA});

@@ -35,6 +35,12 @@ void ArvoreDocumentacao::procedimentoEscolhido(const QString& procedimento, plat
     services::CARREGAR_COMBO_DOC_FILTRO(*CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
 }
 
+long long ArvoreDocumentacao::processoDaLista(const QString& processo) const
+{
+    if (LBLPRC->text().isEmpty()) return 0;
+    return services::BUSCAR_PSE_POR_SELECAO(processo, LBLPRC->text());
+}
+
 void ArvoreDocumentacao::carregarTopicos() const
 {
     services::CARREGAR_COMBO_DOC_FILTRO(*CMBDOC_TOPICO, "meridano_doc_ast_topico", "NOME_TOPICO", "AST", *LBLAST);

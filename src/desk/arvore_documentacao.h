@@ -30,6 +30,10 @@ struct ArvoreDocumentacao {
     // A procedure chosen: its code shown, the process frame shown, `antes` emptied (when given) and
     // the procedure's processes loaded.
     void procedimentoEscolhido(const QString& procedimento, plataforma::ui::Rotulo* antes = nullptr) const;
+    // The code of a process chosen from the list: the list holds the chosen procedure's processes,
+    // and captions repeat between procedures ("NOVA", "CONSULTAR"), so the caption is looked up
+    // among that procedure's; 0 when it is none of them (the screen then looks it up as it stands).
+    long long processoDaLista(const QString& processo) const;
     // The topics of the chosen subject, and the procedures of the chosen topic, from the
     // documentation's tables.
     void carregarTopicos() const;

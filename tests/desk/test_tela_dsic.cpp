@@ -444,6 +444,33 @@ TEST_F(TelaDsic, APdsRequestForADocumentedProcessIsGeneratedOnceAndUnprintedWhen
     EXPECT_TRUE(impressoras.documentos().empty());
 }
 
+// A PDS request's process is the chosen procedure's where its caption also names a process of
+// another procedure that comes first in the table: the request, its duplicate check and the
+// process status written all belong to the process the user picked.
+TEST_F(TelaDsic, APdsRequestIsForTheChosenProceduresProcessWhereACaptionRepeats)
+{
+    executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 7004");
+    executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, IDPSE, SIT_REG) VALUES "
+        "(4004, 98111, 'PDS-ENVIAR PEÇAS AO TECNICO', 1, 'E'), (7004, 88101, 'PDS-ENVIAR PEÇAS AO TECNICO', 1, 'E')");
+    SIS_FRMDSIC& t = pelaAjuda();
+    clicar(t, "BTGERARDSIC");
+    escolherTexto(t, "CMBDOC_AST", QStringLiteral("SERVIÇO"));
+    escolherTexto(t, "CMBDOC_TOPICO", "BANCADA");
+    escolherTexto(t, "CMBDOC_PROCEDIMENTO", "BANCADA TECNICA");
+    escolherTexto(t, "CMBPROCESSOS", QStringLiteral("PDS-ENVIAR PEÇAS AO TECNICO"));
+    EXPECT_EQ(t.LBLPSE_CSTA->text(), "7004");
+    escolherTexto(t, "CMBPOSICAO_PDS", "100%-DOCUMENTADO");
+    escolherAba(t, "TABGERAL", 1);
+    clicar(t, "CHECKDSIC");
+    mensagens.esperar(QStringLiteral("DOCUMENTO GERADO COM SUCESSO!!!"));
+    clicar(t, "BTPDS");
+    EXPECT_EQ(valor("SELECT CONCAT(PSE, '/', PRC) FROM meridano_dsic WHERE NR_DSIC = 14"), "7004/88101");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(PSE, ':', IDPSE) ORDER BY PSE) FROM meridano_doc_pse_processo "
+                    "WHERE PSE IN (4004, 7004)"),
+              "4004:1,7004:11");
+}
+
 TEST_F(TelaDsic, AListEmptiedOrRefilledTakesItsHiddenCodeAlongSoNoSearchOrSaveUsesAnEarlierChoice)
 {
     SIS_FRMDSIC& t = pelaAjuda();

@@ -173,6 +173,38 @@ TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
     EXPECT_EQ(t.CMBDOC_AST->ListCount(), 0);
 }
 
+// Captions repeat between procedures: the process picked from the tree is the chosen procedure's,
+// on the report screen and on the session release alike, even where the other procedure's row of
+// that caption comes first in the table.
+TEST_F(TelaRcfi, AProcessPickedFromTheTreeIsTheChosenProceduresWhereACaptionRepeats)
+{
+    executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 5002");
+    executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
+        "(4002, 102, 'ABRIR OS CAMPO', 'E'), (5002, 101, 'ABRIR OS CAMPO', 'E')");
+    ASSERT_EQ(consultar("SELECT PSE FROM meridano_doc_pse_processo WHERE SEL = 'ABRIR OS CAMPO' AND SIT_REG = 'E' "
+                        "LIMIT 1")["PSE"]
+                  .texto(),
+              "4002")
+        << "the other procedure's row must come first for the case to mean anything";
+
+    SIS_FRMRCFI& t = tela();
+    clicar(t, "BTSOLICITAR");
+    escolherTexto(t, "CMBTIPO_RCFI", "CORRIGIR");
+    arvore(t, "ABRIR OS CAMPO");
+    EXPECT_EQ(t.LBLPSE_RCFI->text(), "5002");
+
+    auto& r = static_cast<desk::SIS_FRMRCFI_LOG&>(Registro::telaPorNome("SIS_FRMRCFI_LOG"));
+    r.LBLCUS->setText("12");
+    r.LBLCMS->setText("11");
+    r.INICIAR_TELA();
+    escolherTexto(r, "CMBDOC_AST", QStringLiteral("ORDEM DE SERVIÇO"));
+    escolherTexto(r, "CMBDOC_TOPICO", "ABERTURA");
+    escolherTexto(r, "CMBDOC_PROCEDIMENTO", "ABRIR OS");
+    escolherTexto(r, "CMBPROCESSOS", "ABRIR OS CAMPO");
+    EXPECT_EQ(r.LBLPSE->text(), "5002");
+}
+
 TEST_F(TelaRcfi, ARefilledLevelOfTheTreeShowsNoChoiceTheUserDidNotMake)
 {
     SIS_FRMRCFI& t = tela();
