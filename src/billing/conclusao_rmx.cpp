@@ -90,6 +90,7 @@ void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)
                                "LIMIT 1 FOR UPDATE"),
                 {nrOs});
             if (!rs.eof() && plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
+            core::CERTIFICAR_LINHA(QStringLiteral("FISCAL_LFRELRETORNO"), {nrOs});
         } catch (const core::StatusAlterado&) {
             // shipped by another workstation: said as such, with its protocol
             throw core::StatusAlterado(RECUSA_UNIDADES_ENVIADAS({os}));

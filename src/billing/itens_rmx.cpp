@@ -3,6 +3,7 @@
 #include "codigos.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "fiscal/tributos.h"
 
 #include "platform/db.h"
@@ -110,6 +111,8 @@ Faturamento lerFaturamento(const QString& NR_OS, bool travar = false)
             (travar ? QStringLiteral(" FOR UPDATE") : QString());
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(NR_OS)});
     if (rs.eof()) return f;
+    // locked to be compared, not written: the check is certified as a write
+    if (travar) core::CERTIFICAR_LINHA(QStringLiteral("fatlog_arqrelfat"), {rs["IDfat"]});
     f.encontrado = true;
     const auto valor = [&rs](const char* c, QString& rotulo) {
         const Valor& v = rs[QLatin1String(c)];

@@ -1,4 +1,5 @@
 #include "acesso.h"
+#include "core/passo_guardado.h"
 
 #include "conexao.h"
 #include "log_sessao.h"
@@ -211,6 +212,8 @@ QString RECUSA_NIVEL_ACESSO(long long CUS, long long MINIMO, const QString& PASS
         lerLinha("SELECT MIN(NA_SHA) AS NA_SHA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' LOCK IN SHARE MODE",
                  {CUS}),
         "NA_SHA");
+    // the rows are read under a shared lock: certified as a write
+    CERTIFICAR_LINHA(QStringLiteral("SISINI_ACESSO"), {CUS});
     if (nivel >= MINIMO) return {};
     return QStringLiteral("%1 CABE A UM USUARIO DE NIVEL DE ACESSO %2 OU ACIMA - O SEU NIVEL EM VIGOR É %3: NADA FOI "
                           "GRAVADO")

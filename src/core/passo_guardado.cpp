@@ -34,13 +34,23 @@ void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valo
     EXIGIR_STATUS_ENTRE(TABELA, CHAVE_CAMPO, CHAVE, STATUS_CAMPO, {STATUS_CARREGADO});
 }
 
-namespace {
-
-// The key a guarded step's check certifies: the record's table and key.
-QString guarda(const QString& tabela, const Valor& chave)
+void CERTIFICAR_LINHA(const QString& TABELA, const Parametros& CHAVE)
 {
-    return QStringLiteral("guarda.%1.%2").arg(tabela, chave.textoBruto().trimmed());
+    if (!db::UnidadeTrabalho::aberta()) return;
+    // the record's table and key: "guarda.os_arquivo_posicao.1001"
+    QStringList partes{QStringLiteral("guarda"), TABELA};
+    for (const Valor& v : CHAVE) partes << v.textoBruto().trimmed();
+    const QString chave = partes.join(QLatin1Char('.'));
+    // on the caller's shared connection when it holds one (a scope of its own would close it)
+    if (CONEXAO_ABERTA_EM(QStringLiteral("MERIDANO"))) {
+        G_CONEXAO.certificar(chave);
+        return;
+    }
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.certificar(chave);
 }
+
+namespace {
 
 void exigirStatus(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE, const QString& STATUS_CAMPO,
                   const std::vector<Valor>& STATUS_LISTADOS, bool soVivo)
@@ -53,7 +63,7 @@ void exigirStatus(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
     if (rs.eof()) throw StatusAlterado();
     // the lock read the row and writes nothing of it: a cluster certifies the check by a row written
-    G_CONEXAO.certificar(guarda(TABELA, CHAVE));
+    CERTIFICAR_LINHA(TABELA, {CHAVE});
     const Valor& atual = rs.campo(0);
     const auto igual = [&atual](const Valor& listado) {
         return atual.ehNulo() || listado.ehNulo() ? atual.ehNulo() && listado.ehNulo()
@@ -92,7 +102,7 @@ QString carimbo(const QString& tabela, const QString& chaveCampo, const Valor& c
                      travar ? QStringLiteral(" FOR UPDATE") : QString());
     db::Recordset rs = G_CONEXAO.consultar(G_SQL, {chave});
     // rows locked to be compared: a cluster certifies the check by a row written
-    if (travar) G_CONEXAO.certificar(guarda(tabela, chave));
+    if (travar) CERTIFICAR_LINHA(tabela, {chave});
     // every value with its kind (Null apart from ""), the rows in a fixed order
     QStringList linhas;
     for (; !rs.eof(); rs.moveNext()) {

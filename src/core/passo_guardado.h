@@ -66,6 +66,15 @@ void EXIGIR_STATUS_ENTRE_DO_VIVO(const QString& TABELA, const QString& CHAVE_CAM
 void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
                          const QString& STATUS_CAMPO, const std::vector<plataforma::Valor>& STATUS_LISTADOS);
 
+// Inside a unit of work, certifies a row the unit locked only to read it (a check before a step,
+// the row that guards a check-then-insert): the key of the row (TABELA and the values of CHAVE, as
+// EXIGIR_STATUS names its record) is written in the unit (db::Conexao::certificar), so that of two
+// units on two nodes of a cluster that checked one row, the later commit is refused (a deadlock,
+// run again) as one server makes the second wait for the first. A check of a row that may be
+// missing (the insert it guards makes it) certifies before it reads: one server then serialises
+// the two checks as well. Nothing outside a unit.
+void CERTIFICAR_LINHA(const QString& TABELA, const plataforma::Parametros& CHAVE);
+
 // A step that writes a record without moving its status guards on what it read: the screen keeps
 // the record's change stamp when it shows it (CARIMBO_REGISTRO: every column of the rows of
 // TABELA whose CHAVE_CAMPO is CHAVE, in one text; "" when there is none), and the step's first

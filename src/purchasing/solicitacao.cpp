@@ -392,6 +392,9 @@ PedidoLido lerPedido(long long NR_SCPRA, bool travar)
         {NR_SCPRA});
     PedidoLido p;
     if (rs.eof()) return p;
+    // a step over its items checks the header and writes it nothing: certified as a write, as the
+    // header's own steps certify it
+    if (travar) core::CERTIFICAR_LINHA(QStringLiteral("COMPRA_SCPRA"), {NR_SCPRA});
     p.existe = true;
     p.vivo = rs.campo("SIT_REG").texto() == QLatin1String("E");
     if (!rs.campo("CUS").ehNulo()) p.CUS = rs.campo("CUS").inteiro();

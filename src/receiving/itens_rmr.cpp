@@ -7,6 +7,7 @@
 #include "services/meridano.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -318,6 +319,7 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
     // of work the rows are read under a shared lock, so that a change of them waits for the step.
     G_SQL = QStringLiteral(
         "SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' LOCK IN SHARE MODE");
+    core::CERTIFICAR_LINHA(QStringLiteral("SISINI_ACESSO"), {CUS});
     bool temAcesso = false, restrito = false, libera = true, supervisor = true;
     G_CONEXAO.percorrer(G_SQL, {CUS}, [&](const Recordset& acesso) {
         temAcesso = true;

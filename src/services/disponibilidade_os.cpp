@@ -4,6 +4,7 @@
 #include "services/meridano.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -75,6 +76,7 @@ void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
     // under the order's lock: two steps never write the unit's availability twice
     G_SQL = QStringLiteral("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE");
     G_CONEXAO.consultar(G_SQL, {nrOs});
+    core::CERTIFICAR_LINHA(QStringLiteral("OS"), {nrOs});
     G_SQL = QStringLiteral("SELECT 1 FROM OS_DISPONIVEL WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
     if (!G_CONEXAO.consultar(G_SQL, {nrOs}).eof()) return;
     const bool devolve = devolvida(d);

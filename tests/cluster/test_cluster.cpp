@@ -1,9 +1,10 @@
 // Two workstations on two nodes of a three-node cluster (scripts/galera.sh; scripts/test.sh starts it
 // beside the harness's server and loads the schema, the installation and the demo rows on node 1):
 // numbers drawn at the same moment are never given twice, the last free unit picked at the same
-// moment is picked once and the free balance never goes below zero, and a node killed in the
-// middle of a save leaves nothing of the save while the workstation goes on on another node. Each
-// workstation's connection names the three nodes, its own first, as a site's connection files do.
+// moment is picked once and the free balance never goes below zero, a check that only reads its row
+// passes on one node of two at once, and a node killed in the middle of a save leaves nothing of the
+// save while the workstation goes on on another node. Each workstation's connection names the three
+// nodes, its own first, as a site's connection files do.
 
 #include "support/suporte.h"
 
@@ -290,6 +291,64 @@ TEST_F(Galera, TheLastFreeUnitPickedOnTwoNodesAtOnceIsPickedOnce)
     EXPECT_EQ(lerNo(1, QStringLiteral("SELECT QTD_PEDIDO FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ?"), {CODPROD}),
               RODADAS)
         << "the free balance went below zero";
+    db::liberarTudo();
+}
+
+// A check that locks a row only to read it (the order's, before the unit's availability row is
+// inserted once) holds on its own node: both nodes read the row, both find no availability row.
+// The check certifies the row it read (the key's row of the program's locks, written in the unit):
+// the cluster refuses the later commit, whose action runs again and finds the row the other saved.
+TEST_F(Galera, ACheckThatOnlyReadsItsRowHoldsAcrossTwoNodes)
+{
+    constexpr int RODADAS = 6;
+    constexpr long long PRIMEIRA_OS = 990801;
+    {
+        Conexao c = Conexao::abrir(soNo(1));
+        c.executar("DELETE FROM OS_DISPONIVEL WHERE NR_OS BETWEEN ? AND ?", {PRIMEIRA_OS, PRIMEIRA_OS + RODADAS});
+        c.fechar();
+    }
+    std::barrier inicio(2), lido(2), fim(2);
+    std::atomic<int> falhas{0};
+    int gravadas[2][RODADAS] = {};
+    auto estacao = [&](int lado) {
+        const db::ParametrosConexao p = estacaoNo(lado + 1);
+        for (int i = 0; i < RODADAS; ++i) {
+            const long long os = PRIMEIRA_OS + i;
+            inicio.arrive_and_wait();
+            try {
+                comoAcao([&](int tentativa) {
+                    db::UnidadeTrabalho unidade;
+                    Conexao c = Conexao::abrir(p);
+                    c.consultar("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE", {os});
+                    c.certificar(QStringLiteral("guarda.os.%1").arg(os));
+                    const bool existe =
+                        !c.consultar("SELECT 1 FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'", {os}).eof();
+                    // both have checked before either writes (the first try only)
+                    if (tentativa == 1) lido.arrive_and_wait();
+                    if (existe) return;
+                    c.executar("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (?, 'E')", {os});
+                    unidade.commit();
+                    c.fechar();
+                    gravadas[lado][i] = 1;
+                });
+            } catch (const std::exception& e) {
+                ++falhas;
+                ADD_FAILURE() << "node " << lado + 1 << ": " << e.what();
+            }
+            fim.arrive_and_wait();
+        }
+        db::liberarTudo();
+    };
+    std::thread a(estacao, 0);
+    std::thread b(estacao, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(falhas.load(), 0);
+    for (int i = 0; i < RODADAS; ++i) {
+        EXPECT_EQ(gravadas[0][i] + gravadas[1][i], 1) << "round " << i;
+        EXPECT_EQ(lerNo(1, QStringLiteral("SELECT COUNT(*) FROM OS_DISPONIVEL WHERE NR_OS = ?"), {PRIMEIRA_OS + i}), 1)
+            << "round " << i;
+    }
     db::liberarTudo();
 }
 

@@ -1,6 +1,7 @@
 #include "registros_comum.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "services/consultas_gerais.h"
 #include "services/portoes.h"
 
@@ -26,6 +27,8 @@ void travarOs(const Valor& nrOs)
 {
     G_SQL = QStringLiteral("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE");
     G_CONEXAO.consultar(G_SQL, {nrOs});
+    // read only, to guard what the writer then inserts: certified as a write
+    core::CERTIFICAR_LINHA(QStringLiteral("OS"), {nrOs});
 }
 
 bool existeComTrava(const char* tabela, const Valor& nrOs, bool soVivas)

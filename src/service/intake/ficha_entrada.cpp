@@ -6,6 +6,7 @@
 #include "service/comum/valores_gravacao.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
@@ -329,6 +330,7 @@ long long GRAVAR_OS_FICHAENTRADA(const FichaEntrada& f)
     // one live ticket per order: a second workstation waits here for this save's end
     G_SQL = QStringLiteral("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE");
     G_CONEXAO.consultar(G_SQL, {nrOs});
+    core::CERTIFICAR_LINHA(QStringLiteral("OS"), {nrOs});
     G_SQL = QStringLiteral("SELECT NRFE FROM os_fichaentrada WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NRFE LIMIT 1");
     const Recordset atual = G_CONEXAO.consultar(G_SQL, {nrOs});
 

@@ -6,6 +6,7 @@
 
 #include "core/conexao.h"
 #include "core/consultas.h"
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/regras.h"
@@ -621,6 +622,7 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e, Decimal* SALDO
         const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {e.PedServ});
         if (cabecalho.eof() || cabecalho["SPS"].ehNulo() || cabecalho["SPS"].inteiro() != 129)
             return ResultadoEscolha::PEDIDO_FECHADO;
+        core::CERTIFICAR_LINHA(QStringLiteral("ZXTEMP_OSVDA"), {e.PedServ});
         if (!SALDO_COBRE_ESCOLHA(e, SALDO)) return ResultadoEscolha::SALDO_INSUFICIENTE;
 
         G_SQL = QStringLiteral(

@@ -18,6 +18,7 @@
 
 #include "core/conexao.h"
 #include "core/consultas.h"
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/passo_codigo.h"
@@ -93,7 +94,10 @@ Recordset origemTravada(const ProcessoDevolucao& p, const Valor& chave)
                 "SELECT A.SPS, %1 AS BASE, A.QTD_BAIXA, A.%2 AS NUMERO, A.CODPROD FROM %3 A "
                 "WHERE A.%4 = ? AND A.SIT_REG = 'E' FOR UPDATE")
                 .arg(QLatin1String(p.base), nome(p.numero), nome(p.tabela), nome(p.chave));
-    return G_CONEXAO.consultar(G_SQL, {chave});
+    Recordset origem = G_CONEXAO.consultar(G_SQL, {chave});
+    // the conclusion may leave it as it stands: the check is certified as a write
+    core::CERTIFICAR_LINHA(QString::fromLatin1(p.tabela), {chave});
+    return origem;
 }
 
 std::optional<long long> statusDe(const Recordset& origem)

@@ -151,6 +151,9 @@ void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS)
     if (cabecalho.eof()) throw core::StatusAlterado(MSG_RETIRADA_ABORTADA(PedServ, NR_OS));
     if (plataforma::regras::inteiroOuZero(cabecalho["SPS"]) != STATUS_PEDIDO_ABERTO.valor())
         throw core::StatusAlterado(MSG_RETIRADA_ENCERRADA(PedServ, NR_OS));
+    // the header and the units are read to check them: the header's check is certified as a write
+    // (every step of the withdrawal checks it)
+    core::CERTIFICAR_LINHA(QStringLiteral("ZXTEMP_OSVDA"), {PedServ});
     // the close of a withdrawal from the requests leaves its order open: its units tell (locked,
     // so that a close still writing them is waited for)
     const Recordset daRequisicao = services::consultarMeridano(
@@ -200,6 +203,8 @@ void EXIGIR_PEDIDO_STP_EM_CONSTRUCAO(long long PedServ)
     if (cabecalho.eof()) throw core::StatusAlterado(MSG_PEDIDO_STP_ABORTADO(PedServ));
     if (plataforma::regras::inteiroOuZero(cabecalho["SPS"]) != STATUS_PEDIDO_ABERTO.valor())
         throw core::StatusAlterado(MSG_PEDIDO_STP_CONCLUIDO(PedServ));
+    // read to check it, with its items: the header's check is certified as a write
+    core::CERTIFICAR_LINHA(QStringLiteral("ZXTEMP_OSVDA"), {PedServ});
     // a conclusion closes every item it took into the request
     long long itens = 0, fechados = 0;
     for (Recordset i = services::consultarMeridano(
@@ -549,6 +554,8 @@ void ENCERRAR_ITEM_STP(const Valor& IDpSTP, long long PSE)
                                                    "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE"),
                                     {IDpSTP});
     if (item.eof()) return;
+    // an item left open is written nothing: the check is certified as a write
+    core::CERTIFICAR_LINHA(QStringLiteral("OSVDA_STP_ARQPEDIDO"), {IDpSTP});
     // a Null balance never closes, nor an item a return under way still gives back part of
     if (!item["QTD_SALDO"].ehNulo() && item["QTD_SALDO"].decimal() <= Decimal() && !item["SPS"].ehNulo() &&
         !DEVOLUCAO_EM_ANDAMENTO(QStringLiteral("IDpSTP"), IDpSTP)) {

@@ -307,6 +307,8 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& e, Decimal* SA
         const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {e.PedServ});
         if (cabecalho.eof() || cabecalho["SPS"].ehNulo() || cabecalho["SPS"].inteiro() != tipo->sps)
             return ResultadoEscolha::PEDIDO_FECHADO;
+        // the header is read, not written: its status check certified as a write
+        core::CERTIFICAR_LINHA(QString::fromLatin1(tipo->tabela), {e.PedServ});
         if (!SALDO_COBRE_ESCOLHA(e, SALDO)) return ResultadoEscolha::SALDO_INSUFICIENTE;
 
         // A sale's live item of the part still waiting for its parts (120) takes the quantity; one

@@ -11,6 +11,7 @@
 #include "services/numeracao.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "platform/regras.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
@@ -133,7 +134,9 @@ void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca)
     const Decimal qtde = plataforma::texto::numeroInicial(peca.QTDE);
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    // the part's live row of the budget: one closed before stays as it closed
+    // the part's live row of the budget: one closed before stays as it closed (the part certified
+    // first: a part new to the budget has no row to lock)
+    core::CERTIFICAR_LINHA(QStringLiteral("OS_ORCA_ARQRELPECA"), {peca.NR_OS, peca.CODIGO});
     G_SQL = QStringLiteral(
         "SELECT QTDE FROM OS_ORCA_ARQRELPECA WHERE CODIGO = ? AND NR_OS = ? AND SIT_REG = 'E' LIMIT 1 FOR UPDATE");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {peca.CODIGO, peca.NR_OS});

@@ -7,6 +7,7 @@
 #include "service/codigos.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "services/estoque.h"
 
@@ -55,6 +56,7 @@ ResultadoRetirada gravarRetirada(const RetiradaStp& r, QString* recusa)
         G_SQL = QStringLiteral(
             "SELECT SPS, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
         const plataforma::db::Recordset origem = G_CONEXAO.consultar(G_SQL, {r.IDpSTP});
+        core::CERTIFICAR_LINHA(QStringLiteral("OSVDA_STP_ARQPEDIDO"), {r.IDpSTP});
         const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_STP.valor(), origem, r.QTDE);
         if (!destino.recusa.isEmpty()) {
             if (recusa) *recusa = destino.recusa;

@@ -4,6 +4,7 @@
 #include "service/comum/valores_gravacao.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/regras.h"
@@ -116,6 +117,8 @@ void GRAVAR_QES(GravacaoQes gravacao, long long CODPROD, long long C_PROD, long 
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
     // the pair's live rows, locked to the end of the save: two saves of a new pair make one row
+    // (the pair certified first: a new pair has no row to lock)
+    core::CERTIFICAR_LINHA(QStringLiteral("sis_produto_estoque_qes"), {CODPROD, chaveServico(C_PROD)});
     G_SQL = QStringLiteral(
         "SELECT COUNT(*) AS N FROM sis_produto_estoque_qes WHERE SIT_REG = 'E' AND CODPROD = ? "
         "AND C_PROD = ? FOR UPDATE");

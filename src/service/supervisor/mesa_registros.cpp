@@ -94,6 +94,8 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
     // the protocol's row is found and written with the protocol locked
     G_SQL = QStringLiteral("SELECT RMR FROM DEREC_RMR WHERE RMR = ? FOR UPDATE");
     G_CONEXAO.consultar(G_SQL, {codigo(d.RMR)});
+    // the protocol is not written: its lock, which guards the workflow row's insert, is certified
+    core::CERTIFICAR_LINHA(QStringLiteral("DEREC_RMR"), {codigo(d.RMR)});
     // the protocol's live row: one closed before stays as it closed
     G_SQL = QStringLiteral(
         "SELECT 1 FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = ? AND SIT_REG = 'E' LIMIT 1 FOR UPDATE");

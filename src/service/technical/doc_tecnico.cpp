@@ -3,6 +3,7 @@
 #include "service/comum/valores_gravacao.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "platform/controles.h"
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -218,6 +219,8 @@ void GRAVAR_DOCSOFTWARE(const DocumentoSoftware& d)
 
     bool existente = false;
     if (!d.novo) {
+        // certified first: a software without its document has no row to lock
+        core::CERTIFICAR_LINHA(QStringLiteral("docsoftware"), {codigo});
         G_SQL = QStringLiteral("SELECT 1 FROM docsoftware WHERE CODIGO_SOFTWARE = ? FOR UPDATE");
         existente = services::interno::existe({codigo});
     }
