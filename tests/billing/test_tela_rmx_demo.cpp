@@ -24,6 +24,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <set>
 
@@ -70,7 +72,7 @@ protected:
     long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
     {
         confirmarEnvio(t);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
         mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
                                                      proximaChave(QStringLiteral("fiscal_arqlf"))));
         mensagens.esperar(
@@ -156,7 +158,7 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
     EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "RETIRA NO LOCAL");
     EXPECT_EQ(t.legenda("TXTQTD_VOL"), "4");  // the normal packing: one volume per unit
-    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
     EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
 
@@ -430,6 +432,11 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda(QStringLiteral("LBLMF_TIPO_PRENOTA")), QStringLiteral("TIPO DE PRENOTA FISCAL"));
     EXPECT_TRUE(t.controleComo<Moldura>(QStringLiteral("FRASTATUS_MERIDANO"))->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    // the delivery kind it sets reads as the delivery table writes kind 1
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(), QStringLiteral("1-EM MÃOS"));
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(),
+              consultar("SELECT TIPO_ENTREGA FROM ztr_protocolo_envio_tipoentrega WHERE IDtENTREGA = 1")["TIPO_ENTREGA"]
+                  .textoBruto());
     escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
     escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
     EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
@@ -644,6 +651,28 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
+// The collection kinds of a shipment collected by a carrier read whole in their box.
+TEST_F(TelaRmxDemo, EveryCollectionKindReadsWholeInItsBox)
+{
+    auto& t = abrir();
+    confirmarEnvio(t);
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("CM-COLETA MATERIAL"));
+    Combo& coletas = *t.CMBTIPO_COLETA;
+    ASSERT_TRUE(coletas.isVisibleTo(&t));
+    ASSERT_EQ(coletas.count(), 3);
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(&coletas);
+    opcao.editable = coletas.isEditable();
+    const int campo =
+        coletas.style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &coletas).width();
+    for (int i = 0; i < coletas.count(); ++i) {
+        SCOPED_TRACE(coletas.itemText(i).toStdString());
+        EXPECT_LE(coletas.fontMetrics().horizontalAdvance(coletas.itemText(i)), campo);
+        EXPECT_LE(coletas.geometry().right(), t.FRACOLETA->width()) << "inside its frame";
+    }
 }
 
 // A shown protocol of a customer with its own process names its first unit's customer process,
