@@ -9,6 +9,7 @@
 #include "billing/telas.h"
 
 #include "core/ABERTURA.h"
+#include "core/sessao.h"
 #include "core/telas.h"
 
 #include "services/consultas_gerais.h"
@@ -47,6 +48,10 @@ protected:
         billing::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         janelaPrincipal(QStringLiteral("1"));
+        // the installation's company key, as the main window reads it from the installation row
+        core::Sessao s = core::SESSAO();
+        s.cRSS = QStringLiteral("1");
+        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
     }
 
     FATLOG_FRMFATSERV_RMX& abrir()
@@ -651,6 +656,25 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
+// The demo company and the demo customer are both in São Paulo: the pre-invoice of a send is
+// issued in the company's state and town, within the state, and references the customer's note
+// in the customer's state.
+TEST_F(TelaRmxDemo, TheDemoSendIsBilledWithinTheStateOfItsParties)
+{
+    auto& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    const db::Recordset nota = consultar(
+        "SELECT F.idDest, F.cUF, F.cMunFG, R.UF FROM fiscal_arqlf_arqsaida S "
+        "JOIN fiscal_arqlf F ON F.NR_FISCAL = S.NR_FISCAL "
+        "LEFT JOIN fiscal_arqlf_referencia R ON R.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ?",
+        {rmx});
+    ASSERT_FALSE(nota.eof());
+    EXPECT_EQ(nota["idDest"].textoBruto(), "1");
+    EXPECT_EQ(nota["cUF"].textoBruto(), "35");
+    EXPECT_EQ(nota["cMunFG"].textoBruto(), "3550308");
+    EXPECT_EQ(nota["UF"].textoBruto(), "SP");
 }
 
 // The collection kinds of a shipment collected by a carrier read whole in their box.
