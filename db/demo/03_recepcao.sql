@@ -21,7 +21,7 @@ INSERT INTO ztr_protocolo_posicao_rnc (SIT_RNCP, POSICAO_PSS_RNCP, SIT_REG) VALU
 INSERT INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, SIT_REG) VALUES
   (1, 'PROTOCOLO DE RECEBIMENTO', 'E');
 INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES
-  (1, '1-EM MAOS', 'E'), (2, '2-ELEVADOR', 'E');
+  (1, '1-EM MÃOS', 'E'), (2, '2-ELEVADOR', 'E');
 INSERT INTO ztr_protocolo_envio (IDtENVIO, TIPO_ENVIO, SIT_REG) VALUES
   (1, '1-NORMAL', 'E'), (2, '2-URGENTE', 'E');
 INSERT INTO derec_rmerc_idtipo (IDtRMERC, TIPO_RMERC) VALUES

@@ -6,7 +6,13 @@
 -- The catalogue rows and status texts of these screens are installation rows
 -- (db/install/32_catalogo_recepcao.sql).
 
-INSERT IGNORE INTO confmrd_fiscal (cRSS, cRT, SIT_REG) VALUES (1, 3, 'E');
+-- the company's fiscal configuration: its regime, and its state and town as the company's
+-- address reads (db/demo/15_consulta_docfiscal.sql: CEP 01001-000, SAO PAULO - SP), which the
+-- pre-invoices take as the issuer's
+INSERT IGNORE INTO confmrd_fiscal (cRSS, cRT, idFISCAL, cMunFG, UF_Orig, SIT_REG) VALUES (1, 3, 1, 3550308, 'SP', 'E');
+INSERT INTO confmrd_fiscal_nfe (idFISCAL, IDmDF, cUF, serie, verProc, tpAmb, procEmi, cRSS, SIT_REG)
+  SELECT 1, 55, 35, '1', '1', '2', '0', 1, 'E' FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM confmrd_fiscal_nfe WHERE idFISCAL = 1);
 INSERT IGNORE INTO derec_embalagem_idtipo (IDtEMB, TIPO_EMB, SIT_REG) VALUES
   (1, 'POR ORDEM DE SERVIÇO', 'E'), (2, 'POR NOTA FISCAL', 'E');
 INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA) VALUES (16, 'PRENOTA DE SERVIÇO SAIDA');

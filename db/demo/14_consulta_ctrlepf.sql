@@ -32,3 +32,11 @@ INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, 
   (88976, 1, 1, 88992, 1, '2026-12-09', '10:05:00', 382, 'E', 8900, NULL),
   (88977, 1, 3, 88993, 1, '2026-12-09', '10:10:00', 385, 'E', 8890, NULL),
   (88978, 1, 3, 88994, 1, '2026-12-09', '10:15:00', 385, 'E', 8890, '2026-12-15');
+-- at 385 the supplier has given its position: the budget sent (position 6, situation 9 "waiting
+-- for the customer"), who informed it and when, its deadline and values
+UPDATE os_ctrlepf SET sREP = 6, FORNECEDOR_INFORMOU = 'MARCOS', DT_POS = '2026-12-11', HR_POS = '14:00:00', CF_IPFOR = 1,
+  DT_IPFOR = '2026-12-11', HR_IPFOR = '14:05:00', PrzE = 10, DT_PRZ = '2026-12-21', SIT_ORCA = '9',
+  DT_ORCA = '2026-12-11', HR_ORCA = '14:00:00', CF_ORCA = 1, PRZ_ORCA = 10, DT_VAL = '2026-12-21',
+  OBSORCAMENTO = 'TROCA DO DISPLAY', DESCRICAO_SERVOFICINA = 'SUBSTITUICAO DO DISPLAY E TESTE', vSERV = 320,
+  vDESCONTO = 20, vTERZ = 300, vFRETE = 25, vOUTROS = 0, vDESC = 0, vFATURA = 325
+  WHERE NR_CTRLEPF IN (88977, 88978);

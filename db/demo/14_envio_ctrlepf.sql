@@ -55,6 +55,8 @@ INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, RMR, ITEM, CRS, CODPROD, CTRL_INTE
   (1, 88933, 88951, 3, 88985, 88010, 'P889330', 'DEMO-V933', 'E'),
   (1, 88934, 88951, 4, 88985, 88010, 'P889340', 'DEMO-V934', 'E'),
   (1, 88936, 88951, 5, 88985, 88970, 'P889360', 'DEMO-V936', 'E');
+-- the items' party is the customer (type 1), as the incoming note names it
+UPDATE fiscal_lfrelretorno SET IDtRS = 1 WHERE NR_OS IN (88931, 88932, 88933, 88934, 88936);
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL,
                               CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8990, 1, 4, 88980, 1, 2, 88975, 2, 1, 1, 1, '2026-12-12', '10:00:00', 382, 'E');

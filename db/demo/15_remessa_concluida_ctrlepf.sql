@@ -20,6 +20,8 @@ INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CUS, DT_EM, HR_
 INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, RMR, ITEM, CRS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES
   (1, 88937, 88951, 6, 88985, 88970, 'P889370', 'DEMO-V937', 'E'),
   (1, 88938, 88951, 7, 88985, 88970, 'P889380', 'DEMO-V938', 'E');
+-- the items' party is the customer (type 1), as the incoming note names it
+UPDATE fiscal_lfrelretorno SET IDtRS = 1 WHERE NR_OS IN (88937, 88938);
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL,
                               TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8902, 1, 4, 88970, 1, 2, 88975, 2, 1, 2, 1, 1, '2026-12-16', '10:00:00', 383, 'E');

@@ -33,8 +33,10 @@ INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
 -- (position 450) on service account 19, each with its return-note item, return status 1 and
 -- the customer's purchase order "OC-DEMO-16". The user chooses the customer, types the invoice
 -- and marks the units.
-INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SPS, SIT_REG) VALUES
-  (1601, 1, 1, 1601, 'CLIENTE EXPEDIÇÃO DEMO LTDA', 'EXPEDICAO DEMO', 825, 'E');
+-- Its address is in Campinas - SP (CEP 13025-000), the state of the company: its pre-invoices are
+-- within the state.
+INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, IDcep, NUMERO, SPS, SIT_REG) VALUES
+  (1601, 1, 1, 1601, 'CLIENTE EXPEDIÇÃO DEMO LTDA', 'EXPEDICAO DEMO', 2, '1600', 825, 'E');
 INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1601, 'N');
 INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (1601, 3, 1);
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
@@ -55,6 +57,8 @@ INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_
   (1, 91612, 2, 91712, 5501, 16001, '2026-12-02', 1850.00, 1601, 'P091612', 505, 'E'),
   (1, 91613, 3, 91713, 5503, 16001, '2026-12-02', 2100.00, 1601, 'P091613', 505, 'E'),
   (1, 91614, 4, 91714, 5502, 16001, '2026-12-02', 1320.50, 1601, 'P091614', 505, 'E');
+-- the items' party is the customer (type 1), as the incoming note names it
+UPDATE fiscal_lfrelretorno SET IDtRS = 1 WHERE NR_OS IN (91611, 91612, 91613, 91614);
 INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, ITEM, SIT_REG) VALUES
   (91601, 91611, 5501, 1, 'E'), (91601, 91612, 5501, 2, 'E'), (91601, 91613, 5503, 3, 'E'), (91601, 91614, 5502, 4, 'E');
 
@@ -195,6 +199,8 @@ INSERT INTO os_disponivel (NR_OS, RMR, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENT
 INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, RMR, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, vNFE, CRS, CTRL_INTERNO, SIT_FAT,
                                  NR_FISCAL, SPS, SIT_REG) VALUES
   (1, 91633, 91601, 6, 91710, 5503, 16001, '2026-12-02', 2100.00, 1601, 'P091633', 'P', 91621, 474, 'E');
+-- the items' party is the customer (type 1), as the incoming note names it
+UPDATE fiscal_lfrelretorno SET IDtRS = 1 WHERE NR_OS IN (91633);
 INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, ITEM, SIT_REG) VALUES (91601, 91633, 5503, 6, 'E');
 INSERT INTO fatlog_arqrelfat (IDFat, vFat, vSERV, vVDA, SIT_REG) VALUES (91655, 350.00, 350.00, NULL, 'E');
 INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (91655, 91633, 'E');

@@ -31,6 +31,8 @@ INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV, SIT_REG) VALUES
 INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, vNFE, CRS, CTRL_INTERNO, SPS, SIT_REG) VALUES
   (1, 91615, 1, 91795, 5501, 16003, '2026-12-05', 1850.00, 1601, 'P091615', 505, 'E'),
   (1, 91616, 2, 91796, 5501, 16003, '2026-12-05', 1850.00, 1601, 'P091616', 505, 'E');
+-- the items' party is the customer (type 1), as the incoming note names it
+UPDATE fiscal_lfrelretorno SET IDtRS = 1 WHERE NR_OS IN (91615, 91616);
 INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, ITEM, SIT_REG) VALUES
   (91692, 91615, 5501, 1, 'E'), (91692, 91616, 5501, 2, 'E');
 INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,

@@ -344,7 +344,9 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                       {&CMBNOME_FRETE, "CMBNOME_FRETE", 2520, 700, 4000, 315}});
     tabela<Moldura>(FRATRANSPORTADORA,
                     {{&FRACOLETA, "FRACOLETA", 120, 1500, 8160, 620, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"}});
-    tabela<Combo>(FRACOLETA, {{&CMBTIPO_COLETA, "CMBTIPO_COLETA", 120, 240, 4000, 315}});
+    // the collection kinds are long sentences ("03-INFORMAR AO CLIENTE QUE EXISTE COLETA PRONTA
+    // NO CTRLSAIDA"): the box takes the frame's width so that each reads whole
+    tabela<Combo>(FRACOLETA, {{&CMBTIPO_COLETA, "CMBTIPO_COLETA", 120, 240, 7920, 315}});
     tabela<Grade>(FRATRANSPORTE, {{&GRIDESPECIEVOL, "GRIDESPECIEVOL", 120, 4320, L - 240, 840}});
     tabela<Moldura>(TABGERAL->pagina(ABA_INDUSTRIA),
                     {{&FRAINDUSTRIA, "FRAINDUSTRIA", 60, 60, L, A, "MAO DE OBRA / INSUMOS"}});

@@ -41,7 +41,35 @@ void disparar(QObject* controle, const std::function<void()>& f)
 }
 }  // namespace
 
-Rotulo::Rotulo(QWidget* pai) : QLabel(pai) {}
+Rotulo::Rotulo(QWidget* pai) : QLabel(pai)
+{
+    corDoTextoDesabilitado();
+}
+
+void Rotulo::corDoTextoDesabilitado()
+{
+    if (ajustandoCor_) return;
+    QPalette p = palette();
+    const QColor ativo = p.color(QPalette::Active, QPalette::WindowText);
+    const QColor desabilitado = p.color(QPalette::Disabled, QPalette::WindowText);
+    QColor quer;
+    if (!testAttribute(Qt::WA_ForceDisabled)) {
+        // enabled, or disabled by a container: the text as an enabled label draws it
+        if (desabilitado == ativo) return;
+        if (!cinza_) cinza_ = desabilitado;
+        quer = ativo;
+    } else {
+        // disabled itself: the grey back
+        if (!cinza_) return;
+        quer = *cinza_;
+        cinza_.reset();
+        if (desabilitado == quer) return;
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, quer);
+    ajustandoCor_ = true;
+    setPalette(p);
+    ajustandoCor_ = false;
+}
 
 namespace {
 [[noreturn]] void valorInvalido()
@@ -63,7 +91,8 @@ void Rotulo::setForeColor(long long valor)
 {
     frente_ = valor;
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, cor(valor));
+    p.setColor(QPalette::WindowText, cor(valor));  // every state's, the disabled one's too
+    cinza_.reset();
     setPalette(p);
 }
 
@@ -162,9 +191,19 @@ void Rotulo::resizeEvent(QResizeEvent* e)
     ajustarSobre();
 }
 
+void Rotulo::paintEvent(QPaintEvent* e)
+{
+    // disabling a label its frame already disabled (or enabling it there) announces no change
+    corDoTextoDesabilitado();
+    QLabel::paintEvent(e);
+}
+
 void Rotulo::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange ||
+        e->type() == QEvent::ParentChange)
+        corDoTextoDesabilitado();
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
         ajustarNaLargura();
         ajustarSobre();

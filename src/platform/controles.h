@@ -83,10 +83,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void ajustarNaLargura();
     void ajustarSobre();
+    // A label inside a disabled frame (or form) keeps the colour of its text: only a label
+    // disabled itself draws it grey.
+    void corDoTextoDesabilitado();
+    std::optional<QColor> cinza_;  // the grey the palette gave, while the label's text keeps its colour
+    bool ajustandoCor_ = false;
     long long fundo_ = 0x8000000F;   // button face
     long long frente_ = 0x80000012;  // button text
     // the caption fitted to the width, and the text shown for it

@@ -9,6 +9,7 @@
 #include "billing/telas.h"
 
 #include "core/ABERTURA.h"
+#include "core/sessao.h"
 #include "core/telas.h"
 
 #include "services/consultas_gerais.h"
@@ -24,6 +25,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <set>
 
@@ -45,6 +48,10 @@ protected:
         billing::REGISTRAR_TELAS();
         core::REGISTRAR_TELAS();
         janelaPrincipal(QStringLiteral("1"));
+        // the installation's company key, as the main window reads it from the installation row
+        core::Sessao s = core::SESSAO();
+        s.cRSS = QStringLiteral("1");
+        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
     }
 
     FATLOG_FRMFATSERV_RMX& abrir()
@@ -70,7 +77,7 @@ protected:
     long long concluirEnvio(FATLOG_FRMFATSERV_RMX& t)
     {
         confirmarEnvio(t);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
         mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
                                                      proximaChave(QStringLiteral("fiscal_arqlf"))));
         mensagens.esperar(
@@ -156,7 +163,7 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(t.legenda("LBLMODFRETE"), "9");
     EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), "RETIRA NO LOCAL");
     EXPECT_EQ(t.legenda("TXTQTD_VOL"), "4");  // the normal packing: one volume per unit
-    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
     EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
 
@@ -430,6 +437,11 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda(QStringLiteral("LBLMF_TIPO_PRENOTA")), QStringLiteral("TIPO DE PRENOTA FISCAL"));
     EXPECT_TRUE(t.controleComo<Moldura>(QStringLiteral("FRASTATUS_MERIDANO"))->isVisibleTo(&t));
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    // the delivery kind it sets reads as the delivery table writes kind 1
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(), QStringLiteral("1-EM MÃOS"));
+    EXPECT_EQ(t.CMBTIPO_ENTREGA->text(),
+              consultar("SELECT TIPO_ENTREGA FROM ztr_protocolo_envio_tipoentrega WHERE IDtENTREGA = 1")["TIPO_ENTREGA"]
+                  .textoBruto());
     escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
     escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RENVIAR RMX "));
     EXPECT_TRUE(t.BtSalvar->isVisibleTo(&t));
@@ -644,6 +656,47 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
+// The demo company and the demo customer are both in São Paulo: the pre-invoice of a send is
+// issued in the company's state and town, within the state, and references the customer's note
+// in the customer's state.
+TEST_F(TelaRmxDemo, TheDemoSendIsBilledWithinTheStateOfItsParties)
+{
+    auto& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    const db::Recordset nota = consultar(
+        "SELECT F.idDest, F.cUF, F.cMunFG, R.UF FROM fiscal_arqlf_arqsaida S "
+        "JOIN fiscal_arqlf F ON F.NR_FISCAL = S.NR_FISCAL "
+        "LEFT JOIN fiscal_arqlf_referencia R ON R.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ?",
+        {rmx});
+    ASSERT_FALSE(nota.eof());
+    EXPECT_EQ(nota["idDest"].textoBruto(), "1");
+    EXPECT_EQ(nota["cUF"].textoBruto(), "35");
+    EXPECT_EQ(nota["cMunFG"].textoBruto(), "3550308");
+    EXPECT_EQ(nota["UF"].textoBruto(), "SP");
+}
+
+// The collection kinds of a shipment collected by a carrier read whole in their box.
+TEST_F(TelaRmxDemo, EveryCollectionKindReadsWholeInItsBox)
+{
+    auto& t = abrir();
+    confirmarEnvio(t);
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("POR CONTA DO DESTINATARIO"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("CM-COLETA MATERIAL"));
+    Combo& coletas = *t.CMBTIPO_COLETA;
+    ASSERT_TRUE(coletas.isVisibleTo(&t));
+    ASSERT_EQ(coletas.count(), 3);
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(&coletas);
+    opcao.editable = coletas.isEditable();
+    const int campo =
+        coletas.style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &coletas).width();
+    for (int i = 0; i < coletas.count(); ++i) {
+        SCOPED_TRACE(coletas.itemText(i).toStdString());
+        EXPECT_LE(coletas.fontMetrics().horizontalAdvance(coletas.itemText(i)), campo);
+        EXPECT_LE(coletas.geometry().right(), t.FRACOLETA->width()) << "inside its frame";
+    }
 }
 
 // A shown protocol of a customer with its own process names its first unit's customer process,

@@ -189,7 +189,7 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
     EXPECT_EQ(t.legenda("LBLIDtRMX"), "3");
     EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
     escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
-    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
     mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
                       RESP_SIM);
     // the remittance's number, its status, the protocol and the pre-note the fiscal step issues from

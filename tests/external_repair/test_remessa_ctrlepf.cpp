@@ -359,7 +359,7 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
 
         // the delivery kind offers the conclusion
         escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR");
         EXPECT_EQ(t.legenda("LBLIDtENTREGA"), "1");
         EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
@@ -693,7 +693,7 @@ protected:
         marcar(t, "61");
         clicar(t, QStringLiteral("BTENVIO"));
         escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
         return t;
     }
 
@@ -988,7 +988,7 @@ TEST_F(ConclusaoRemessa, TheDeliveryKindsChoiceIsReportedUnderItsOwnCode)
         ~Restaurar() { executar("RENAME TABLE ztr_protocolo_envio_tipoentrega_fora TO ztr_protocolo_envio_tipoentrega"); }
     } restaurar;
     mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0085-00051"), QStringLiteral("CMBTIPO_ENTREGA_Click "));
-    EXPECT_THROW(escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS")), ProgramaEncerrado);
+    EXPECT_THROW(escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS")), ProgramaEncerrado);
     EXPECT_TRUE(mensagens.consumido());
 }
 
@@ -1125,7 +1125,7 @@ TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
     marcar(t, "64");
     clicar(t, QStringLiteral("BTENVIO"));
     escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
-    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
     mensagens.esperar(
         QStringLiteral("PRODUTO SEM VALOR DE ENVIO - POR FAVOR ATUALIZE O VALOR DO PRODUTO NA TABELA O "
                        "PRODUTO CODPROD >> 26901"));

@@ -144,4 +144,76 @@ TEST_F(Rotulos, ALabelDrawnCutHasItsWholeTextInItsTip)
     }
 }
 
+// The darkest pixel a widget draws: the colour of its text on a lighter face.
+QRgb maisEscuro(QWidget& w)
+{
+    const QImage imagem = desenho(w);
+    QRgb escuro = qRgb(255, 255, 255);
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if (qGray(imagem.pixel(x, y)) < qGray(escuro)) escuro = imagem.pixel(x, y);
+    return escuro;
+}
+
+// A disabled frame takes no input, but the labels in it (help lines, captions, values) draw their
+// text as an enabled label does; a label disabled itself is grey. Checked on the pixels drawn.
+TEST_F(Rotulos, ALabelInsideADisabledFrameKeepsTheColourOfItsText)
+{
+    struct Caso {
+        const char* nome;
+        bool molduraDesabilitada, rotuloDesabilitado, depois;  // depois: disabled before the label is made
+        long long frente;                                      // -1: the palette's own colour
+        bool cinza;
+    };
+    const Caso casos[] = {
+        {"an enabled label", false, false, false, -1, false},
+        {"inside a frame disabled after it", true, false, false, -1, false},
+        {"made inside a frame already disabled", true, false, true, -1, false},
+        {"a coloured label inside a disabled frame", true, false, false, 0x0000C0, false},
+        {"a label disabled itself", false, true, false, -1, true},
+        {"a label disabled itself inside a disabled frame", true, true, false, -1, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QWidget janela;
+        janela.setFont(fontes::fonteFormularios());
+        janela.resize(400, 120);
+        Moldura moldura(&janela);
+        moldura.setGeometry(0, 0, 400, 120);
+        if (c.depois && c.molduraDesabilitada) moldura.setEnabled(false);
+        Rotulo rotulo(&moldura);
+        rotulo.setGeometry(10, 30, 380, 40);
+        rotulo.setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        if (c.frente >= 0) rotulo.setForeColor(c.frente);
+        janela.show();
+        const QRgb ativo = maisEscuro(rotulo);
+        if (c.molduraDesabilitada) moldura.setEnabled(false);
+        if (c.rotuloDesabilitado) rotulo.setEnabled(false);
+        const QRgb visto = maisEscuro(rotulo);
+        if (c.cinza) {
+            EXPECT_GT(qGray(visto), qGray(ativo) + 40) << "drawn as dark as an enabled label";
+        } else {
+            EXPECT_EQ(visto, ativo);
+            EXPECT_EQ(rotulo.palette().color(QPalette::Disabled, QPalette::WindowText),
+                      rotulo.palette().color(QPalette::Active, QPalette::WindowText));
+        }
+        // enabled again, it draws as before
+        rotulo.setEnabled(true);
+        moldura.setEnabled(true);
+        EXPECT_EQ(maisEscuro(rotulo), ativo);
+    }
+    // a label disabled itself, enabled again inside a disabled frame, keeps its colour there
+    QWidget janela;
+    Moldura moldura(&janela);
+    Rotulo rotulo(&moldura);
+    rotulo.setText(QStringLiteral("AJUDA"));
+    rotulo.resize(200, 30);
+    janela.show();
+    const QRgb ativo = maisEscuro(rotulo);
+    rotulo.setEnabled(false);
+    moldura.setEnabled(false);
+    rotulo.setEnabled(true);
+    EXPECT_EQ(maisEscuro(rotulo), ativo);
+}
+
 }  // namespace

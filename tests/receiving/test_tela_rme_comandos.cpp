@@ -541,7 +541,7 @@ TEST_F(TelaRmeComandos, TheCodeListsGiveTheirCodesAndTheDestinationItsDepartment
 {
     DEREC_FRMPSS_RME& t = envioConfirmado();
     suporte::escolherAba(t, "TABGERAL", 1);
-    escolherTexto(t, "CMBTIPO_ENTREGA", "1-EM MAOS");
+    escolherTexto(t, "CMBTIPO_ENTREGA", "1-EM MÃOS");
     EXPECT_EQ(t.LBLIDtENTREGA->text(), "1");
     escolherTexto(t, "CMBTIPO_ENVIO", "2-URGENTE");
     EXPECT_EQ(t.LBLIDtENVIO->text(), "2");

@@ -186,7 +186,7 @@ TEST_F(TelaRmr, ASendingToProductionControlIsPreparedWithItsDefaults)
     EXPECT_EQ(t.LBLIDtENVIO->text(), "1");
     EXPECT_EQ(t.CMBTIPO_ENVIO->currentText(), "1-NORMAL");
     EXPECT_EQ(t.LBLFC_DT_HR_ENVIO->text(), "DEMO - 17/12/2026 - 10:00:00");
-    EXPECT_EQ(itens(*t.CMBTIPO_ENTREGA), (QStringList{"1-EM MAOS", "2-ELEVADOR"}));
+    EXPECT_EQ(itens(*t.CMBTIPO_ENTREGA), (QStringList{"1-EM MÃOS", "2-ELEVADOR"}));
     // back and on to the laboratory: the destination is no longer locked
     clicar(t, "BTCANCELAR");
     opcao(t, "RC00-ENVIAR MATERIAL LABORATORIO");

@@ -164,8 +164,19 @@ TEST_F(CentroEstatisticas, TheExitForecastWritesItsTotalsAndEveryBucketIncluding
     clicar(t, "BTPESQUISAR");
     cliente(t);
     clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(contagem(t), (QStringList{"VTOTALENTREGA=3", "VTOTALEXPEDIR=2", "VTOTRECOM=1", "VTOTGARANTIA=2", "A99=1",
-                                        "A00=1", "A02=1", "A03=1", "K99=1", "K01=1", "K14=1"}));
+    // each counter under the words of what it counts (VTOTALENTREGA, VTOTALEXPEDIR, VTOTRECOM,
+    // VTOTGARANTIA, A99, A00, A02, A03, K99, K01, K14)
+    EXPECT_EQ(contagem(t), (QStringList{QString::fromUtf8("PREVISTAS PARA SAIR=3"),
+                                        QString::fromUtf8("PREVISTAS - A EXPEDIR (SITUAÇÃO P)=2"),
+                                        QString::fromUtf8("PREVISTAS - RECOM=1"),
+                                        QString::fromUtf8("PREVISTAS - GARANTIA=2"),
+                                        QString::fromUtf8("PREVISTAS SITUAÇÃO P, STATUS 360/451 - TODAS=1"),
+                                        QString::fromUtf8("PREVISTAS SITUAÇÃO P, STATUS 360/451 - RECOM=1"),
+                                        QString::fromUtf8("PREVISTAS SITUAÇÃO P, STATUS 360/451 - RECOM OK=1"),
+                                        QString::fromUtf8("PREVISTAS SITUAÇÃO P, STATUS 360/451 - RECOM OK SEM DEFEITO=1"),
+                                        QString::fromUtf8("PREVISTAS SITUAÇÃO R OU B - TODAS=1"),
+                                        QString::fromUtf8("PREVISTAS SITUAÇÃO R OU B - GARANTIA=1"),
+                                        QString::fromUtf8("PREVISTAS SITUAÇÃO R OU B - GARANTIA PERDA=1")}));
     EXPECT_EQ(t.GRIDDADOS->Rows(), 133);
     ASSERT_EQ(contar(QStringLiteral("RELATORIO_SERV_PREVISAO")), 1);
     const auto r = consultar("SELECT * FROM RELATORIO_SERV_PREVISAO");
@@ -183,9 +194,14 @@ TEST_F(CentroEstatisticas, WhatIsPendingToLeaveFlagsTheDeadlineFirstAndCountsThe
     KORVANTE_FRMCSTRELEST& t = relatorio("A-PRODUÇÃO", "A05-PRODUÇÃO FALTA SAIR - PENDENTE");
     cliente(t);
     clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(contagem(t), (QStringList{"VQTFS=3", "VQTFS_NPRAZO=2", "VQTFS_FPRAZO=1", "VQTFS_RPNPRAZO=1",
-                                        "VQTFS_RPFPRAZO=1", "VQTFS_GSVNPRAZO=1", "VQTFS_RP=2", "VQTFS_GSV=1",
-                                        "VQTFS_ORCA=1", "VQTFS_RPPERDA=1", "VQTFS_GSVGOODOK=1", "VQTFS_GSVNDF=1"}))
+    // VQTFS, _NPRAZO, _FPRAZO, _RPNPRAZO, _RPFPRAZO, _GSVNPRAZO, _RP, _GSV, _ORCA, _RPPERDA,
+    // _GSVGOODOK, _GSVNDF under their words
+    EXPECT_EQ(contagem(t), (QStringList{"PENDENTES DE SAIDA=3", "PENDENTES - NO PRAZO=2", "PENDENTES - FORA DO PRAZO=1",
+                                        "PENDENTES - RECOM NO PRAZO=1", "PENDENTES - RECOM FORA DO PRAZO=1",
+                                        "PENDENTES - GARANTIA NO PRAZO=1", "PENDENTES - RECOM=2",
+                                        "PENDENTES - GARANTIA=1", QString::fromUtf8("PENDENTES - RECOM EM ORÇAMENTO=1"),
+                                        "PENDENTES - RECOM PERDA=1", "PENDENTES - GARANTIA OK=1",
+                                        "PENDENTES - GARANTIA OK NDF=1"}))
         << "the returned items ('F') count nowhere";
     EXPECT_EQ(consultar("SELECT PRAZO FROM fiscal_lfrelretorno WHERE IDRNF = 7604")["PRAZO"].texto(), "FP");
     EXPECT_EQ(consultar("SELECT PRAZO FROM fiscal_lfrelretorno WHERE IDRNF = 7605")["PRAZO"].texto(), "OK");

@@ -511,7 +511,7 @@ TEST_F(CentroRelatorios, TheDemoUserCountsTheMonthsUnitsAndListsTheCustomersWarr
     escolherTexto(t, "CMBOPCAO", QString::fromUtf8("A04-PRODUÇÃO PREVISAO DE SAIR"));
     escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
     clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "VTOTALENTREGA");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "PREVISTAS PARA SAIR");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "3");
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 1), "2") << "two to dispatch";
 

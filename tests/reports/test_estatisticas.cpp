@@ -15,6 +15,8 @@
 
 #include "platform/globais.h"
 
+#include <QSet>
+
 using namespace plataforma;
 using namespace reports;
 using namespace suporte;
@@ -158,6 +160,47 @@ TEST(ClassificacaoEstatisticas, TheForecastTotalsAndTheGroupBuckets)
     EXPECT_EQ(colunas[5].coluna, "A00");
     EXPECT_EQ(colunas[19].coluna, "A14");
     EXPECT_EQ(colunas.back().coluna, "K14");
+}
+
+// The counters grid shows every counter the entry, pending and forecast runs count under words, and
+// no two counters of one run under the same words.
+TEST(ClassificacaoEstatisticas, EveryCounterShownHasItsOwnCaption)
+{
+    const std::vector<std::vector<Contador>> conjuntos{
+        CONTADORES(ContEntrouMes{}), CONTADORES(ContPendente{}), CONTADORES(ContPrevisao{})};
+    for (const std::vector<Contador>& conjunto : conjuntos) {
+        QSet<QString> vistas;
+        for (const Contador& c : conjunto) {
+            SCOPED_TRACE(c.coluna.toStdString());
+            const QString legenda = LEGENDA_CONTADOR(c.coluna);
+            EXPECT_NE(legenda, c.coluna);
+            EXPECT_FALSE(legenda.contains(QLatin1Char('_')));
+            EXPECT_FALSE(vistas.contains(legenda)) << legenda.toStdString();
+            vistas.insert(legenda);
+        }
+    }
+    struct Caso {
+        const char* coluna;
+        const char* legenda;
+    };
+    for (const Caso& c : std::initializer_list<Caso>{
+             {"QTDENVREP_RP", "ENTRARAM NO MES - RECOM"},
+             {"VQTFS_RPFPRAZO", "PENDENTES - RECOM FORA DO PRAZO"},
+             {"VQTFS_ORCA", "PENDENTES - RECOM EM ORÇAMENTO"},
+             {"VTOTALENTREGA", "PREVISTAS PARA SAIR"},
+             {"A99", "PREVISTAS SITUAÇÃO P, STATUS 360/451 - TODAS"},
+             {"A00", "PREVISTAS SITUAÇÃO P, STATUS 360/451 - RECOM"},
+             {"C10", "PREVISTAS SITUAÇÃO P, STATUS 270 A 280 - RECOM SEM REPARO"},
+             {"K14", "PREVISTAS SITUAÇÃO R OU B - GARANTIA PERDA"},
+             {"D03", "PREVISTAS SITUAÇÃO N - RECOM OK SEM DEFEITO"},
+             // not a bucket: no family H, no bucket 15, no other length
+             {"H00", "H00"},
+             {"A15", "A15"},
+             {"A9", "A9"},
+             {"VQTSMES", "VQTSMES"}}) {
+        SCOPED_TRACE(c.coluna);
+        EXPECT_EQ(LEGENDA_CONTADOR(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.legenda));
+    }
 }
 
 class Estatisticas : public oficina::Teste {

@@ -175,7 +175,7 @@ TEST_F(Garantia, AProductWithTwoPartNumbersListsTwiceAndTheLabelNeedsAllItsParts
 }
 
 // The warranty list writes a missing value of the item's cells as the family's list does: the
-// entry note's number as nine zeros, the shipment's caption without a number.
+// entry note's number as nine zeros; a unit with no shipment protocol shows no shipment caption.
 TEST_F(Garantia, AnItemWithoutExitOrInvoiceNumberStillWritesThoseCells)
 {
     executar("UPDATE fiscal_lfrelretorno SET NR_NFE = NULL WHERE IDRNF = 7103");
@@ -193,7 +193,7 @@ TEST_F(Garantia, AnItemWithoutExitOrInvoiceNumberStillWritesThoseCells)
     EXPECT_EQ(saiu[18], "RMX -> 700");
     EXPECT_EQ(saiu[20], "000000900-14/03/2026");
     EXPECT_EQ(semSaida[9], "000000000 - 10/03/2026") << "the invoice's date without its number";
-    EXPECT_EQ(semSaida[18], "RMX -> ") << "no exit";
+    EXPECT_EQ(semSaida[18], "") << "no shipment protocol: no bare caption";
     EXPECT_EQ(semSaida[20], "") << "no exit document";
 }
 

@@ -511,7 +511,7 @@ bool Estrada::confirmarEmbalagem(billing::FATLOG_FRMFATSERV_RMX& t)
     clicar(t, QStringLiteral("BTCONFIRMAR"));
     if (t.legenda("LBLPROCESSO") != QLatin1String("GERAR")) return false;
     escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
     return true;
 }
 
@@ -703,7 +703,7 @@ void Estrada::remeter(long long os, const QString& tipo)
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
     clicar(t, QStringLiteral("BTENVIO"));
     escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
-    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
     mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
                       RESP_SIM);
     // the remittance says its number and the protocol and pre-note the fiscal program takes next

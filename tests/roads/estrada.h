@@ -316,7 +316,7 @@ protected:
         for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
         esperarRmxConcluido();
         naoImprimirSemImpressoras();
         clicar(t, QStringLiteral("BtConcluir"));

@@ -155,7 +155,7 @@ TEST_F(EstradaBancada, OneUnitFromItsReceiptToItsReturnInvoicePreNote)
              clicar(t, QStringLiteral("BTCONFIRMAR"));
              ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
              escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-             escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+             escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
              esperarRmxConcluido();
              mensagens.esperar(
                  QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE "

@@ -147,7 +147,7 @@ protected:
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
         escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MÃOS"));
         return t;
     }
 

@@ -42,7 +42,7 @@ void tabelasDeCodigo()
         "(1, 'PROTOCOLO DE RECEBIMENTO', 'E'), (2, 'PROTOCOLO DE DEVOLUÇÃO', 'E')");
     executar(
         "INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
-        "(1, '1-EM MAOS', 'E'), (2, '2-ELEVADOR', 'E')");
+        "(1, '1-EM MÃOS', 'E'), (2, '2-ELEVADOR', 'E')");
     executar(
         "INSERT INTO ztr_protocolo_envio (IDtENVIO, TIPO_ENVIO, SIT_REG) VALUES "
         "(1, '1-NORMAL', 'E'), (2, '2-URGENTE', 'E')");

@@ -29,7 +29,7 @@ void carregarRemessaEpf()
             "(1, '01-COLETA AUTOMATICA-PROGRAMADA POR CLIENTE', 'E')");
         executar(
             "INSERT IGNORE INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
-            "(1, '1-EM MAOS', 'E'), (2, '2-ELEVADOR', 'E')");
+            "(1, '1-EM MÃOS', 'E'), (2, '2-ELEVADOR', 'E')");
         executar("INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA) VALUES (18, 'PRENOTA REMESSA CTRLEPF')");
         executar(
             "INSERT IGNORE INTO fiscalztr_ofe (OFE, OPERACAO_ESPECIFICA, IDtOFE) VALUES "

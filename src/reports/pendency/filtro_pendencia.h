@@ -112,8 +112,8 @@ std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid);
 // grid starts with too.
 std::vector<ColunaProducao> COLUNAS_ITEM_FISCAL();
 // How a list of fiscal items writes the cells of a missing value: the pendency grid leaves the
-// entry note's number and the shipment empty; the warranty list writes the number as nine zeros
-// and the shipment's caption alone.
+// entry note's number empty; the warranty list writes it as nine zeros. Both leave the shipment
+// empty when the unit has no shipment protocol (no "RMX -> " caption over nothing).
 enum class VaziosItemFiscal { Vazios, Escritos };
 // The 27 cells of those columns from a row of a fiscal item with its order (the columns both
 // lists select), read by position: the fields found once in the statement's columns, then each

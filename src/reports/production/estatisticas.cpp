@@ -16,6 +16,7 @@
 #include "platform/regras.h"
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 using namespace plataforma;
@@ -118,6 +119,85 @@ const std::pair<const char*, const char*> LEGENDAS_ENTROUMES[] = {
     {"QTDENVREPPDTE_GARANTIA", "A FATURAR - GARANTIA"}};
 static_assert(std::size(LEGENDAS_ENTROUMES) == std::size(COLUNAS_ENTROUMES));
 
+// What each pending-exit counter counts: the incoming return-note items still to leave, by
+// deadline ("OK" within it, "FP" past it), service and result.
+const std::pair<const char*, const char*> LEGENDAS_PENDTE[] = {
+    {"VQTFS", "PENDENTES DE SAIDA"},
+    {"VQTFS_NPRAZO", "PENDENTES - NO PRAZO"},
+    {"VQTFS_FPRAZO", "PENDENTES - FORA DO PRAZO"},
+    {"VQTFS_RPNPRAZO", "PENDENTES - RECOM NO PRAZO"},
+    {"VQTFS_RPFPRAZO", "PENDENTES - RECOM FORA DO PRAZO"},
+    {"VQTFS_GSVNPRAZO", "PENDENTES - GARANTIA NO PRAZO"},
+    {"VQTFS_GSVFPRAZO", "PENDENTES - GARANTIA FORA DO PRAZO"},
+    {"VQTFS_RP", "PENDENTES - RECOM"},
+    {"VQTFS_GSV", "PENDENTES - GARANTIA"},
+    {"VQTFS_RPGOODOK", "PENDENTES - RECOM OK"},
+    {"VQTFS_RPOK", "PENDENTES - RECOM OK REPARADAS"},
+    {"VQTFS_RPOKORCA", "PENDENTES - RECOM OK ORÇAMENTO"},
+    {"VQTFS_ORCA", "PENDENTES - RECOM EM ORÇAMENTO"},
+    {"VQTFS_RPPERDA", "PENDENTES - RECOM PERDA"},
+    {"VQTFS_DIVID", "PENDENTES - RECOM DIVERGENTE"},
+    {"VQTFS_SCRAP", "PENDENTES - RECOM S/C REPARO"},
+    {"VQTFS_BAD", "PENDENTES - RECOM S/CONSERTO"},
+    {"VQTFS_SEMREPARO", "PENDENTES - RECOM SEM REPARO"},
+    {"VQTFS_GSVGOODOK", "PENDENTES - GARANTIA OK"},
+    {"VQTFS_GSVNDF", "PENDENTES - GARANTIA OK NDF"},
+    {"VQTFS_GSVGAR", "PENDENTES - GARANTIA OK GAR"},
+    {"VQTFS_GSVPERDA", "PENDENTES - GARANTIA PERDA"}};
+static_assert(std::size(LEGENDAS_PENDTE) == std::size(COLUNAS_PENDTE));
+
+// The exit forecast's four totals.
+const std::pair<const char*, const char*> LEGENDAS_PREVISAO[] = {
+    {"VTOTALENTREGA", "PREVISTAS PARA SAIR"},
+    {"VTOTALEXPEDIR", "PREVISTAS - A EXPEDIR (SITUAÇÃO P)"},
+    {"VTOTRECOM", "PREVISTAS - RECOM"},
+    {"VTOTGARANTIA", "PREVISTAS - GARANTIA"}};
+
+// Its buckets: the family letter's units (situation of the order, and for P its status)...
+const std::pair<char, const char*> FAMILIAS_PREVISAO[] = {
+    {'A', "SITUAÇÃO P, STATUS 360/451"}, {'B', "SITUAÇÃO P, STATUS 454 A 499"}, {'C', "SITUAÇÃO P, STATUS 270 A 280"},
+    {'D', "SITUAÇÃO N"},                 {'E', "SITUAÇÃO A"},                   {'F', "SITUAÇÃO L"},
+    {'G', "SITUAÇÃO C"},                 {'K', "SITUAÇÃO R OU B"}};
+// ... by service and result, bucket "99" first, then "00" to "14"
+const char* const BALDES_PREVISAO[] = {"TODAS",
+                                       "RECOM",
+                                       "GARANTIA",
+                                       "RECOM OK",
+                                       "RECOM OK SEM DEFEITO",
+                                       "RECOM OK REPARADAS",
+                                       "RECOM OK ORÇAMENTO",
+                                       "RECOM PERDA",
+                                       "RECOM DIVERGENTE",
+                                       "RECOM S/C REPARO",
+                                       "RECOM S/CONSERTO",
+                                       "RECOM SEM REPARO",
+                                       "GARANTIA OK",
+                                       "GARANTIA OK NDF",
+                                       "GARANTIA OK GAR",
+                                       "GARANTIA PERDA"};
+
+std::optional<QString> legendaDe(const QString& coluna, const std::pair<const char*, const char*>* tabela,
+                                 std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (coluna == QLatin1String(tabela[i].first)) return QString::fromUtf8(tabela[i].second);
+    return std::nullopt;
+}
+
+// "A99" .. "K14": the family's words and the bucket's.
+std::optional<QString> legendaBalde(const QString& coluna)
+{
+    if (coluna.size() != 3) return std::nullopt;
+    bool ok = false;
+    const int numero = coluna.mid(1).toInt(&ok);
+    if (!ok || !coluna.at(1).isDigit() || !coluna.at(2).isDigit() || (numero > 14 && numero != 99)) return std::nullopt;
+    for (const auto& [letra, familia] : FAMILIAS_PREVISAO)
+        if (coluna.at(0) == QLatin1Char(letra))
+            return QStringLiteral("PREVISTAS %1 - %2")
+                .arg(QString::fromUtf8(familia), QString::fromUtf8(BALDES_PREVISAO[numero == 99 ? 0 : numero + 1]));
+    return std::nullopt;
+}
+
 template <class E>
 std::vector<Contador> contadores(const Contadores<E>& c, const char* const* colunas)
 {
@@ -219,8 +299,10 @@ std::vector<Contador> CONTADORES(const ContPrevisao& c)
 
 QString LEGENDA_CONTADOR(const QString& coluna)
 {
-    for (const auto& [nome, legenda] : LEGENDAS_ENTROUMES)
-        if (coluna == QLatin1String(nome)) return QString::fromUtf8(legenda);
+    if (auto l = legendaDe(coluna, LEGENDAS_ENTROUMES, std::size(LEGENDAS_ENTROUMES))) return *l;
+    if (auto l = legendaDe(coluna, LEGENDAS_PENDTE, std::size(LEGENDAS_PENDTE))) return *l;
+    if (auto l = legendaDe(coluna, LEGENDAS_PREVISAO, std::size(LEGENDAS_PREVISAO))) return *l;
+    if (auto l = legendaBalde(coluna)) return *l;
     return coluna;
 }
 

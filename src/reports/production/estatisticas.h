@@ -141,8 +141,9 @@ std::vector<Contador> CONTADORES(const ContPrevisao& c);
 std::vector<Contador> CONTADORES(const ContSaiuMes& c);
 // The columns of the counters that are not zero, in order (what a classification raised).
 QStringList ELEVADOS(const std::vector<Contador>& contadores);
-// The caption a counter shows under in the counters grid: what the month-entry counters count
-// ("QTDENVREP_RP": "ENTRARAM NO MES - RECOM"); the column's name for the other sets.
+// The caption a counter shows under in the counters grid: what the counter counts
+// ("QTDENVREP_RP": "ENTRARAM NO MES - RECOM", "A02": "PREVISTAS SITUAÇÃO P, STATUS 360/451 - RECOM OK");
+// the column's name for a name of no set shown there (the month exit's, whose run never counts).
 QString LEGENDA_CONTADOR(const QString& coluna);
 
 // What the classifiers read of a return-note item, as stored (Null kept).

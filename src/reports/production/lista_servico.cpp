@@ -24,7 +24,7 @@ const std::vector<ColunaProducao>& COLUNAS_RELATORIO_SERVICO()
 
 const std::vector<ColunaProducao>& COLUNAS_CONTAGEM()
 {
-    static const std::vector<ColunaProducao> c = {{"CONTADOR", 3500, 1}, {"QTDE", 1500, 4}};
+    static const std::vector<ColunaProducao> c = {{"CONTADOR", 6000, 1}, {"QTDE", 1500, 4}};
     return c;
 }
 
