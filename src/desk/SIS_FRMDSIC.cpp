@@ -205,10 +205,10 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 3, {FRAPRC_DSIC});
                 FRAPRC_DSIC->setEnabled(true);
                 LBLNR_DSIC->setText(QStringLiteral("NOVO"));
-                if (plataforma::Codigo::lido(LBLIDtDSIC->text()) == TIPO_DSIC_ERRO) {
+                // the title is the error's only for a correction; the picked error is shown whatever the kind
+                if (plataforma::Codigo::lido(LBLIDtDSIC->text()) == TIPO_DSIC_ERRO)
                     TXTTITULO->setText(LBLCOD_ERRO->text() + QLatin1Char('-') + LBLERRO->text());
-                    erro();
-                }
+                erro();
                 TABGERAL->setTab(3);
             }
         }

@@ -237,6 +237,32 @@ TEST_F(TelaDsic, ARequestOpenedFromAnErrorIsStoredLinkedToItAndPrintedAfterwards
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 
+TEST_F(TelaDsic, AnErrorPickedUnderAnotherKindIsShownWithTheNewRequestAndLeavesItsTitle)
+{
+    SIS_FRMDSIC& t = pelaAjuda();
+    escolherTexto(t, "CMBSEL", "CES02-GERAR DSIC");
+    clicar(t, "BTPESQUISAR");  // the grid loaded under the correction kind
+    for (const char* tipo : {"RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA",
+                             "PDS-PROCESSOS EM DESENVOLVIMENTO DO SISTEMA"}) {
+        SCOPED_TRACE(tipo);
+        escolherTexto(t, "CMBOPCAO", QString::fromUtf8(tipo));
+        t.TXTTITULO->setText(QStringLiteral("TITULO DO USUARIO"));
+        ASSERT_TRUE(t.TABGERAL->TabVisible(2));  // the grid loaded earlier stays
+        escolherAba(t, "TABGERAL", 2);
+        clicarErro(t, "5");
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL_ERRO");
+        EXPECT_EQ(t.LBLNR_DSIC->text(), "NOVO");
+        EXPECT_EQ(abas(t), (QList<int>{1, 3, 4}));  // the picked error beside the request
+        EXPECT_EQ(t.TABGERAL->Tab(), 3);
+        EXPECT_EQ(t.LBLNR_ERRO->text(), "5");
+        EXPECT_EQ(t.TXTTITULO->text(), "TITULO DO USUARIO");
+        // back to the search as the user would go: cancel, the process again, the grid again
+        clicar(t, "BTCANCELAR");
+        escolherTexto(t, "CMBSEL", "CES02-GERAR DSIC");
+        clicar(t, "BTPESQUISAR");
+    }
+}
+
 TEST_F(TelaDsic, SavingChecksFirstAndTheLinkIsGuardedAgainstAnotherWorkstation)
 {
     SIS_FRMDSIC& t = pelaAjuda();
