@@ -147,6 +147,8 @@ Vista vigiar(TelaEspera& t, bool cancelar, const std::function<void()>& acao)
     relogio.start();
     const auto parar = qScopeGuard([&] { relogio.stop(); });
     acao();
+    // (a thread held to the end of the wait never turned the timer: its pause is the whole wait)
+    v.maiorPausa = std::max(v.maiorPausa, ultimo.elapsed());
     return v;
 }
 
