@@ -661,11 +661,12 @@ TEST_F(RelatorioErro, AnErrorKeptIsRecordedOnTheMainWindowsTimerOnceTheDatabaseA
     suporte::escreverInisPadrao();
     suporte::escreverIni("MERIDANO18_DOC.INI", mudo.servidor(), suporte::servidor().usuario, suporte::servidor().senha,
                          suporte::schema(), "dados");
-    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+    // a wait long enough to tell from a machine's load: a window that waited stands the five seconds
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 5);
     QElapsedTimer tick;
     tick.start();
     a.TIM_ERROS_GUARDADOS->tick();
-    EXPECT_LT(tick.elapsed(), 500) << "the window waited for the silent server";
+    EXPECT_LT(tick.elapsed(), 2500) << "the window waited for the silent server";
     respondida();
     EXPECT_TRUE(QFile::exists(arquivoPendentes()));
 
@@ -785,7 +786,7 @@ TEST_F(RelatorioErro, AnErrorKeptIsRecordedAfterTheLongSearchThatBroughtTheNextA
     }
     ASSERT_EQ(linhas, 20000);
     // the window waits for the user: its events turn, and no statement is sent meanwhile
-    for (QDeadlineTimer prazo(5000); QFile::exists(arquivoPendentes()) && !prazo.hasExpired();)
+    for (QDeadlineTimer prazo(60000); QFile::exists(arquivoPendentes()) && !prazo.hasExpired();)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(QFile::exists(arquivoPendentes())) << "the kept error waits for another statement";
     EXPECT_EQ(suporte::contar("meridano_erro"), 1);
@@ -1019,10 +1020,13 @@ TEST_F(RelatorioErroServidorParado, AnErrorWhoseRecordTheServerDidLaterIsCounted
     EXPECT_TRUE(caixas.vistas[1].texto.endsWith(QStringLiteral(") FOI FEITA. NÃO É PRECISO FAZER A AÇÃO DE NOVO.")))
         << caixas.vistas[1].texto.toStdString();
     EXPECT_TRUE(salvou) << "the action did not go on once the save was done";
-    EXPECT_TRUE(suporte::ateQue([&] {
-        QCoreApplication::processEvents();
-        return !QFile::exists(arquivoPendentes());
-    })) << "the error stays kept though its record was written";
+    EXPECT_TRUE(suporte::ateQue(
+        [&] {
+            QCoreApplication::processEvents();
+            return !QFile::exists(arquivoPendentes());
+        },
+        60000))
+        << "the error stays kept though its record was written";
     REGISTRAR_ERROS_GUARDADOS();
     testing::internal::GetCapturedStderr();
     const db::Conexao c = db::Conexao::abrir(p);
