@@ -89,9 +89,10 @@ void galera(const QString& comando, int no)
 // when the node does not answer at all.
 QString estadoNo(int n)
 {
-    const QString linha = QStringLiteral("'%1' sql '%2' %3 mysql \"SHOW STATUS LIKE 'wsrep_cluster_status'\" 2>/dev/null")
-                              .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/galera.sh"), cluster().pasta)
-                              .arg(n);
+    const QString linha =
+        QStringLiteral("'%1' sql '%2' %3 mysql \"SHOW STATUS LIKE 'wsrep_cluster_status'\" 2>/dev/null")
+            .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/galera.sh"), cluster().pasta)
+            .arg(n);
     QString saida;
     if (FILE* f = popen(linha.toLocal8Bit().constData(), "r")) {
         char buf[256];
@@ -134,11 +135,31 @@ int comoAcao(const std::function<void(int tentativa)>& corpo)
     }
 }
 
+// One workstation's rounds of a race: each round waits for `inicio`, runs `acao(i, tentativa)` as
+// the program's trap runs an action (a failure past the trap's tries is the test's, named by the
+// workstation's node) and waits for `fim`.
+void rodadasDaEstacao(int lado, int rodadas, std::barrier<>& inicio, std::barrier<>& fim, std::atomic<int>& falhas,
+                      const std::function<void(int i, int tentativa)>& acao)
+{
+    for (int i = 0; i < rodadas; ++i) {
+        inicio.arrive_and_wait();
+        try {
+            comoAcao([&](int tentativa) { acao(i, tentativa); });
+        } catch (const std::exception& e) {
+            ++falhas;
+            ADD_FAILURE() << "node " << lado + 1 << ": " << e.what();
+        }
+        fim.arrive_and_wait();
+    }
+    db::liberarTudo();
+}
+
 class Galera : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsSet("TALVEXO_CLUSTER_FALHOU")) FAIL() << "the cluster did not start (scripts/galera.sh)";
+        if (qEnvironmentVariableIsSet("TALVEXO_CLUSTER_FALHOU"))
+            FAIL() << "the cluster did not start (scripts/galera.sh)";
         if (!cluster().pronto()) GTEST_SKIP() << "no cluster (scripts/test.sh starts one with scripts/galera.sh)";
         for (int n = 1; n <= 3; ++n)
             if (!responde(n)) galera(QStringLiteral("revive"), n);
@@ -233,9 +254,10 @@ TEST_F(Galera, TheLastFreeUnitPickedOnTwoNodesAtOnceIsPickedOnce)
     {
         Conexao c = Conexao::abrir(soNo(1));
         c.executar("DELETE FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ?", {CODPROD});
-        c.executar("INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_PEDIDO, QTD_RSVA, SIT_REG) "
-                   "VALUES (?, 0, 0, 0, 'E')",
-                   {CODPROD});
+        c.executar(
+            "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_PEDIDO, QTD_RSVA, SIT_REG) "
+            "VALUES (?, 0, 0, 0, 'E')",
+            {CODPROD});
         c.fechar();
     }
     // each round: node 1 makes one unit free again, both pick, both have read before either
@@ -245,33 +267,24 @@ TEST_F(Galera, TheLastFreeUnitPickedOnTwoNodesAtOnceIsPickedOnce)
     int pegas[2][RODADAS] = {};
     auto estacao = [&](int lado) {
         const db::ParametrosConexao p = estacaoNo(lado + 1);
-        for (int i = 0; i < RODADAS; ++i) {
-            inicio.arrive_and_wait();
-            try {
-                comoAcao([&](int tentativa) {
-                    db::UnidadeTrabalho unidade;
-                    Conexao c = Conexao::abrir(p);
-                    const db::Recordset rs = c.consultar(
-                        "SELECT COALESCE(QTD_ATUAL, 0) - (COALESCE(QTD_PEDIDO, 0) + COALESCE(QTD_RSVA, 0)) AS LIVRE "
-                        "FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? FOR UPDATE",
-                        {CODPROD});
-                    // both have read before either writes (the first try only)
-                    if (tentativa == 1) lido.arrive_and_wait();
-                    if (rs.eof() || rs.campo(0).decimal() < Decimal::dePonto("1")) return;
-                    c.executar("UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET QTD_PEDIDO = COALESCE(QTD_PEDIDO, 0) + 1 "
-                               "WHERE CODPROD = ?",
-                               {CODPROD});
-                    unidade.commit();
-                    c.fechar();
-                    pegas[lado][i] = 1;
-                });
-            } catch (const std::exception& e) {
-                ++falhas;
-                ADD_FAILURE() << "node " << lado + 1 << ": " << e.what();
-            }
-            fim.arrive_and_wait();
-        }
-        db::liberarTudo();
+        rodadasDaEstacao(lado, RODADAS, inicio, fim, falhas, [&](int i, int tentativa) {
+            db::UnidadeTrabalho unidade;
+            Conexao c = Conexao::abrir(p);
+            const db::Recordset rs = c.consultar(
+                "SELECT COALESCE(QTD_ATUAL, 0) - (COALESCE(QTD_PEDIDO, 0) + COALESCE(QTD_RSVA, 0)) AS LIVRE "
+                "FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? FOR UPDATE",
+                {CODPROD});
+            // both have read before either writes (the first try only)
+            if (tentativa == 1) lido.arrive_and_wait();
+            if (rs.eof() || rs.campo(0).decimal() < Decimal::dePonto("1")) return;
+            c.executar(
+                "UPDATE SIS_PRODUTO_ESTOQUE_QTDE SET QTD_PEDIDO = COALESCE(QTD_PEDIDO, 0) + 1 "
+                "WHERE CODPROD = ?",
+                {CODPROD});
+            unidade.commit();
+            c.fechar();
+            pegas[lado][i] = 1;
+        });
     };
     std::thread a(estacao, 0);
     std::thread b(estacao, 1);
@@ -312,32 +325,22 @@ TEST_F(Galera, ACheckThatOnlyReadsItsRowHoldsAcrossTwoNodes)
     int gravadas[2][RODADAS] = {};
     auto estacao = [&](int lado) {
         const db::ParametrosConexao p = estacaoNo(lado + 1);
-        for (int i = 0; i < RODADAS; ++i) {
+        rodadasDaEstacao(lado, RODADAS, inicio, fim, falhas, [&](int i, int tentativa) {
             const long long os = PRIMEIRA_OS + i;
-            inicio.arrive_and_wait();
-            try {
-                comoAcao([&](int tentativa) {
-                    db::UnidadeTrabalho unidade;
-                    Conexao c = Conexao::abrir(p);
-                    c.consultar("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE", {os});
-                    c.certificar(QStringLiteral("guarda.os.%1").arg(os));
-                    const bool existe =
-                        !c.consultar("SELECT 1 FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'", {os}).eof();
-                    // both have checked before either writes (the first try only)
-                    if (tentativa == 1) lido.arrive_and_wait();
-                    if (existe) return;
-                    c.executar("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (?, 'E')", {os});
-                    unidade.commit();
-                    c.fechar();
-                    gravadas[lado][i] = 1;
-                });
-            } catch (const std::exception& e) {
-                ++falhas;
-                ADD_FAILURE() << "node " << lado + 1 << ": " << e.what();
-            }
-            fim.arrive_and_wait();
-        }
-        db::liberarTudo();
+            db::UnidadeTrabalho unidade;
+            Conexao c = Conexao::abrir(p);
+            c.consultar("SELECT NR_OS FROM OS WHERE NR_OS = ? FOR UPDATE", {os});
+            c.certificar(QStringLiteral("guarda.os.%1").arg(os));
+            const bool existe =
+                !c.consultar("SELECT 1 FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'", {os}).eof();
+            // both have checked before either writes (the first try only)
+            if (tentativa == 1) lido.arrive_and_wait();
+            if (existe) return;
+            c.executar("INSERT INTO OS_DISPONIVEL (NR_OS, SIT_REG) VALUES (?, 'E')", {os});
+            unidade.commit();
+            c.fechar();
+            gravadas[lado][i] = 1;
+        });
     };
     std::thread a(estacao, 0);
     std::thread b(estacao, 1);
@@ -411,11 +414,12 @@ TEST_F(Galera, ANodeWithoutQuorumIsMetAsALostServer)
     struct Refazer {
         ~Refazer()
         {
-            std::system(QStringLiteral("'%1' sql '%2' 1 mysql \"SET GLOBAL wsrep_provider_options = 'pc.bootstrap=YES'\" "
-                                       ">/dev/null 2>&1")
-                            .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/galera.sh"), cluster().pasta)
-                            .toLocal8Bit()
-                            .constData());
+            std::system(
+                QStringLiteral("'%1' sql '%2' 1 mysql \"SET GLOBAL wsrep_provider_options = 'pc.bootstrap=YES'\" "
+                               ">/dev/null 2>&1")
+                    .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/galera.sh"), cluster().pasta)
+                    .toLocal8Bit()
+                    .constData());
             for (int n = 2; n <= 3; ++n)
                 if (!responde(n))
                     std::system(QStringLiteral("'%1' revive '%2' %3 >/dev/null 2>&1")
@@ -502,8 +506,8 @@ TEST_F(Galera, TheDemoLoadedOnOneNodeStandsWholeOnEveryNode)
         Conexao c = Conexao::abrir(soNo(no));
         c.consultar("SELECT COUNT(*) FROM TALVEXO_TRAVA");  // (a causal read: the node applied all before it)
         QStringList r;
-        for (db::Recordset rs = c.consultar("CHECKSUM TABLE " + tabelas.join(QStringLiteral(", ")) + " EXTENDED"); !rs.eof();
-             rs.moveNext())
+        for (db::Recordset rs = c.consultar("CHECKSUM TABLE " + tabelas.join(QStringLiteral(", ")) + " EXTENDED");
+             !rs.eof(); rs.moveNext())
             r << rs.campo(0).texto() + "=" + rs.campo(1).texto();
         c.fechar();
         return r;
