@@ -2,6 +2,7 @@
 // (db_barra.h).
 
 #include "db_barra.h"
+#include "geometria.h"
 
 #include "db.h"
 #include "presenca.h"
@@ -39,6 +40,16 @@
 #include <vector>
 
 namespace plataforma::ui {
+
+bool controleFolha(const QWidget& w)
+{
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
+           qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractScrollArea*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QCalendarWidget*>(&w) ||
+           qobject_cast<const QMenuBar*>(&w) || qobject_cast<const QTabBar*>(&w) ||
+           qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
+           qobject_cast<const QProgressBar*>(&w);
+}
 
 namespace {
 
@@ -155,17 +166,6 @@ public:
     QLabel* semCancelar;
 };
 
-// A control whose inside is its own (a text box, a grid, a combo) rather than other controls.
-bool folha(const QWidget& w)
-{
-    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
-           qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractScrollArea*>(&w) ||
-           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QCalendarWidget*>(&w) ||
-           qobject_cast<const QMenuBar*>(&w) || qobject_cast<const QTabBar*>(&w) ||
-           qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
-           qobject_cast<const QProgressBar*>(&w);
-}
-
 // What the strip may not cover: a visible control, or the edge of a frame it would stand across (it
 // may stand wholly inside a frame's room, or wholly off it).
 struct Obstaculos {
@@ -188,7 +188,7 @@ void juntarObstaculos(const QWidget& janela, const QWidget& c, Obstaculos& o)
         auto* w = qobject_cast<QWidget*>(filho);
         if (!w || w->isWindow() || !w->isVisibleTo(&janela) || w->objectName() == QLatin1String("FRAESPERA")) continue;
         const QRect r(w->mapTo(&janela, QPoint(0, 0)), w->size());
-        if (folha(*w)) {
+        if (controleFolha(*w)) {
             o.controles.push_back(r);
             continue;
         }

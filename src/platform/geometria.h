@@ -8,6 +8,10 @@
 
 namespace plataforma::ui {
 
+// A control whose inside is its own (a text box, a grid, a combo, a button) rather than other
+// controls: what the waiting bar may not cover and the layout check measures.
+bool controleFolha(const QWidget& w);
+
 // The top of a screen's inside: under its menu bar.
 inline int origemY(const QWidget& controle)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/controle_grade.h"
 #include "platform/db_barra.h"
+#include "platform/geometria.h"
 #include "platform/controles.h"
 
 #include <QAbstractScrollArea>
@@ -72,17 +73,6 @@ QString lugar(const QWidget& w)
     return QStringLiteral("(%1,%2 %3x%4)").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height());
 }
 
-// A control whose inside is its own (a text box, a grid, a combo) rather than other controls.
-bool folha(const QWidget& w)
-{
-    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
-           qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractScrollArea*>(&w) ||
-           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QCalendarWidget*>(&w) ||
-           qobject_cast<const QMenuBar*>(&w) || qobject_cast<const QTabBar*>(&w) ||
-           qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
-           qobject_cast<const QProgressBar*>(&w);
-}
-
 class Verificador {
 public:
     Verificador(QWidget& janela, const QString& tela, const QString& estado)
@@ -144,7 +134,7 @@ private:
                 if (QWidget* pagina = abas->currentWidget(); pagina && visivel(*pagina)) percorrer(*pagina);
             } else if (auto* pilha = qobject_cast<QStackedWidget*>(w)) {
                 if (QWidget* pagina = pilha->currentWidget(); pagina && visivel(*pagina)) percorrer(*pagina);
-            } else if (!folha(*w)) {
+            } else if (!plataforma::ui::controleFolha(*w)) {
                 percorrer(*w);
             }
         }
@@ -211,7 +201,7 @@ private:
                 const QRect r(w->mapTo(&janela_, QPoint(0, 0)), w->size());
                 const QRect comum = r.intersected(l.area);
                 if (comum.width() <= FOLGA || comum.height() <= FOLGA) continue;
-                if (folha(*w)) {
+                if (plataforma::ui::controleFolha(*w)) {
                     achar(BARRA, nomeControle(*w), onde + QStringLiteral(" cobre ") + lugar(*w));
                 } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
                     const QRect dentro(g->mapTo(&janela_, g->contentsRect().topLeft()), g->contentsRect().size());
