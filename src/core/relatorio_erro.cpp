@@ -640,6 +640,15 @@ QString referenciaDoErro(const QString& dados, bool registrado)
     return (registrado ? QStringLiteral("ERRO -NR >> ") : QStringLiteral("ERRO -")) + dados;
 }
 
+// The error named after a box's words ("… O "), and where it stands: recorded, or kept here.
+QString comOErro(const QString& texto, const QString& dados, bool registrado)
+{
+    return texto + referenciaDoErro(dados, registrado) +
+           (registrado ? QStringLiteral(" FOI REGISTRADO NO SISTEMA.")
+                       : QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE "
+                                        "RESPONDER."));
+}
+
 }  // namespace
 
 QString MENSAGEM_GRAVACAO_EM_DUVIDA(const QString& motivo, const QString& dados, bool registrado)
@@ -647,10 +656,8 @@ QString MENSAGEM_GRAVACAO_EM_DUVIDA(const QString& motivo, const QString& dados,
     const QString duvida =
         QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (") + motivo +
         QStringLiteral("). AINDA NÃO SE SABE SE ELA FOI FEITA: O SISTEMA AVISARÁ ASSIM QUE O SERVIDOR RESPONDER. A "
-                       "TELA CONTINUA ABERTA: CONFIRA SE A GRAVAÇÃO FOI FEITA ANTES DE FAZER A AÇÃO DE NOVO. O ") +
-        referenciaDoErro(dados, registrado);
-    if (registrado) return duvida + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
-    return duvida + QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+                       "TELA CONTINUA ABERTA: CONFIRA SE A GRAVAÇÃO FOI FEITA ANTES DE FAZER A AÇÃO DE NOVO. O ");
+    return comOErro(duvida, dados, registrado);
 }
 
 QString MENSAGEM_GRAVACAO_EM_ESPERA(const QString& motivo, const QString& dados, bool registrado)
@@ -658,10 +665,8 @@ QString MENSAGEM_GRAVACAO_EM_ESPERA(const QString& motivo, const QString& dados,
     const QString espera =
         QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (") + motivo +
         QStringLiteral("). AINDA NÃO SE SABE SE ELA FOI FEITA: A TELA AGUARDA A RESPOSTA DO SERVIDOR, SEM GRAVAR DE "
-                       "NOVO, E MOSTRARÁ O QUE FOI GRAVADO. O ") +
-        referenciaDoErro(dados, registrado);
-    if (registrado) return espera + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
-    return espera + QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+                       "NOVO, E MOSTRARÁ O QUE FOI GRAVADO. O ");
+    return comOErro(espera, dados, registrado);
 }
 
 QString MENSAGEM_GRAVACAO_PERDIDA(const QString& motivo, plataforma::db::DestinoGravacao destino, const QString& dados,
@@ -673,10 +678,8 @@ QString MENSAGEM_GRAVACAO_PERDIDA(const QString& motivo, plataforma::db::Destino
     const QString perdida = QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (") + motivo +
                             QStringLiteral("): ") + parte +
                             QStringLiteral(". A TELA CONTINUA ABERTA: CONFIRA O QUE FOI GRAVADO ANTES DE FAZER A AÇÃO "
-                                           "DE NOVO. O ") +
-                            referenciaDoErro(dados, registrado);
-    if (registrado) return perdida + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
-    return perdida + QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+                                           "DE NOVO. O ");
+    return comOErro(perdida, dados, registrado);
 }
 
 QString MENSAGEM_DESTINO_GRAVACAO(plataforma::db::DestinoGravacao destino, const QString& dados, bool registrado)
