@@ -121,6 +121,25 @@ public:
 
 using Janelas = suporte::Teste;
 
+// Runs the test case `caso` again in a program of its own on each display named (an X server of
+// that size and depth), with no window manager and under openbox: the case is the window
+// server's, so it runs where one is.
+void emCadaTelaComESemGerenciador(const char* caso, std::initializer_list<const char*> telas)
+{
+    for (const char* cores : telas)
+        for (const bool comGerenciador : {false, true}) {
+            SCOPED_TRACE(std::string(cores) + (comGerenciador ? " under openbox" : " with no window manager"));
+            TelaVirtual tela(cores);
+            if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+            std::unique_ptr<GerenciadorJanelas> gerenciador;
+            if (comGerenciador) {
+                gerenciador = std::make_unique<GerenciadorJanelas>(tela.nome());
+                ASSERT_TRUE(gerenciador->ativo()) << "openbox did not start on the display";
+            }
+            EXPECT_EQ(rodarNaTela(tela.nome(), caso).estado, 0);
+        }
+}
+
 // A screen shown again (it stays loaded, and keeps its window) stands over the windows opened
 // since, drawn: it was mapped back under them, out of sight and black to a capture of its window,
 // until the window over it moved.
@@ -157,19 +176,17 @@ TEST_F(Janelas, BoxesAndListsOverAScreenThatOpensOthersAreDrawn)
             const char* tela;
             const char* telas;  // the screens' size; empty: within the display
         };
-        const Caso casos[] = {
-            {"640x480x24", ""}, {"640x480x16", ""}, {"1024x768x15", ""}, {"640x480x24", "800x756"}};
+        const Caso casos[] = {{"640x480x24", ""}, {"640x480x16", ""}, {"1024x768x15", ""}, {"640x480x24", "800x756"}};
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.tela) + " " + c.telas);
             TelaVirtual tela(c.tela);
             if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
-            EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.BoxesAndListsOverAScreenThatOpensOthersAreDrawn", c.telas)
-                          .estado,
-                      0);
+            EXPECT_EQ(
+                rodarNaTela(tela.nome(), "Janelas.BoxesAndListsOverAScreenThatOpensOthersAreDrawn", c.telas).estado, 0);
         }
         return;
     }
-    definirAnfitriao(nullptr);  // the real screen host
+    definirAnfitriao(nullptr);          // the real screen host
     definirProvedorMensagens(nullptr);  // the real message boxes
     TelaComLista pedido("COMPRA_FRMPEDIDO", tamanhoDasTelas({620, 460}));
     TelaComLista status("COMPRA_FRMSTATUS", tamanhoDasTelas({600, 440}));
@@ -239,8 +256,10 @@ AlcaLida alcaNoServidor(QComboBox& lista)
     opcao.upsideDown = barra->invertedAppearance();
     if (barra->orientation() == Qt::Horizontal) opcao.state |= QStyle::State_Horizontal;
     const auto naJanela = [&](QRect r) { return QRect(barra->mapTo(janela, r.topLeft()), r.size()); };
-    const QRect sulco = naJanela(barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarGroove, barra));
-    const QRect alca = naJanela(barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarSlider, barra));
+    const QRect sulco =
+        naJanela(barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarGroove, barra));
+    const QRect alca =
+        naJanela(barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarSlider, barra));
     // the middle of the bar, its borders aside: the handle's place, and the groove above and below it
     const int x0 = sulco.left() + sulco.width() / 3, x1 = sulco.right() - sulco.width() / 3;
     const QRect dentro(QPoint(x0, alca.top() + 3), QPoint(x1, alca.bottom() - 3));
@@ -257,20 +276,8 @@ AlcaLida alcaNoServidor(QComboBox& lista)
 TEST_F(Janelas, ADroppedListsScrollBarShowsItsHandleWhereTheEntriesShownStand)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        for (const char* cores : {"640x480x24", "640x480x16"})
-            for (const bool comGerenciador : {false, true}) {
-                SCOPED_TRACE(std::string(cores) + (comGerenciador ? " under openbox" : " with no window manager"));
-                TelaVirtual tela(cores);
-                if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
-                std::unique_ptr<GerenciadorJanelas> gerenciador;
-                if (comGerenciador) {
-                    gerenciador = std::make_unique<GerenciadorJanelas>(tela.nome());
-                    ASSERT_TRUE(gerenciador->ativo()) << "openbox did not start on the display";
-                }
-                EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.ADroppedListsScrollBarShowsItsHandleWhereTheEntriesShownStand")
-                              .estado,
-                          0);
-            }
+        emCadaTelaComESemGerenciador("Janelas.ADroppedListsScrollBarShowsItsHandleWhereTheEntriesShownStand",
+                                     {"640x480x24", "640x480x16"});
         return;
     }
     definirAnfitriao(nullptr);  // the real screen host
@@ -278,10 +285,10 @@ TEST_F(Janelas, ADroppedListsScrollBarShowsItsHandleWhereTheEntriesShownStand)
     mesa.setGeometry(0, 0, 600, 400);
     auto* filas = new Combo(&mesa);
     filas->setGeometry(10, 10, 360, 20);
-    for (const char* fila : {"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
-                             "STEC CTRLEPF SEM CONSERTO", "STEC CTRLEPF TESTES REPROVADO", "STEC GARANTIA",
-                             "STEC GARANTIA CONTRATO", "STEC LIBERAR LAUDO", "STEC ORÇAMENTO TECNICO", "STEC RMA",
-                             "STEC SUPORTE TECNICO", "STEC TERCERIZAR"})
+    for (const char* fila :
+         {"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
+          "STEC CTRLEPF SEM CONSERTO", "STEC CTRLEPF TESTES REPROVADO", "STEC GARANTIA", "STEC GARANTIA CONTRATO",
+          "STEC LIBERAR LAUDO", "STEC ORÇAMENTO TECNICO", "STEC RMA", "STEC SUPORTE TECNICO", "STEC TERCERIZAR"})
         filas->AddItem(QString::fromUtf8(fila));
     mesa.Show(false);
     ASSERT_GT(desenhadaNoServidor(mesa, PRAZO_DESENHO), 0.97);
@@ -335,11 +342,12 @@ TEST_F(Janelas, TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard)
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         TelaVirtual tela("1024x768x24");
         if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
-        EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard").estado, 0);
+        EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard").estado,
+                  0);
         return;
     }
-    definirAnfitriao(nullptr);          // the real screen host
-    definirProvedorMensagens(nullptr);  // the real message boxes
+    definirAnfitriao(nullptr);             // the real screen host
+    definirProvedorMensagens(nullptr);     // the real message boxes
     progresso::definirMostrador(nullptr);  // the real bar
     TelaColorida relatorios("DEREC_FRMRELATORIOS", Qt::white);
     relatorios.Show(false);
@@ -399,7 +407,8 @@ TEST_F(Janelas, TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard)
         respondida = !aberta || !aberta->isVisible();
         if (aberta && aberta->isVisible()) QMetaObject::invokeMethod(aberta, "accept");
     });
-    mensagem(QStringLiteral("NÃO FOI POSSÍVEL EXPORTAR A GRADE PARA A PLANILHA"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    mensagem(QStringLiteral("NÃO FOI POSSÍVEL EXPORTAR A GRADE PARA A PLANILHA"), EXCLAMACAO,
+             QStringLiteral("ATENÇÃO"));
     EXPECT_TRUE(caixaMapeada) << "the box never stood mapped on the window server";
     EXPECT_TRUE(caixaComTeclado) << "the box does not hold the keyboard";
     EXPECT_TRUE(respondida) << "Enter did not answer the box";
@@ -414,17 +423,7 @@ TEST_F(Janelas, TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard)
 TEST_F(Janelas, ABoxShownAsADocumentsViewerComesUpStaysOverIt)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        for (const bool comGerenciador : {false, true}) {
-            SCOPED_TRACE(comGerenciador ? "under openbox" : "with no window manager");
-            TelaVirtual tela("1024x768x24");
-            if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
-            std::unique_ptr<GerenciadorJanelas> gerenciador;
-            if (comGerenciador) {
-                gerenciador = std::make_unique<GerenciadorJanelas>(tela.nome());
-                ASSERT_TRUE(gerenciador->ativo()) << "openbox did not start on the display";
-            }
-            EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.ABoxShownAsADocumentsViewerComesUpStaysOverIt").estado, 0);
-        }
+        emCadaTelaComESemGerenciador("Janelas.ABoxShownAsADocumentsViewerComesUpStaysOverIt", {"1024x768x24"});
         return;
     }
     definirAnfitriao(nullptr);          // the real screen host
@@ -502,20 +501,8 @@ bool ateQueNaTela(const std::function<bool()>& condicao, int ms = 5000)
 TEST_F(Janelas, AWindowClosedFromTheDisplayEndsAsItsExitAndLeavesTheWindowUnderItTakingInput)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        for (const bool comGerenciador : {false, true}) {
-            SCOPED_TRACE(comGerenciador ? "under openbox" : "with no window manager");
-            TelaVirtual tela("1024x768x24");
-            if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
-            std::unique_ptr<GerenciadorJanelas> gerenciador;
-            if (comGerenciador) {
-                gerenciador = std::make_unique<GerenciadorJanelas>(tela.nome());
-                ASSERT_TRUE(gerenciador->ativo()) << "openbox did not start on the display";
-            }
-            EXPECT_EQ(rodarNaTela(tela.nome(),
-                                  "Janelas.AWindowClosedFromTheDisplayEndsAsItsExitAndLeavesTheWindowUnderItTakingInput")
-                          .estado,
-                      0);
-        }
+        emCadaTelaComESemGerenciador(
+            "Janelas.AWindowClosedFromTheDisplayEndsAsItsExitAndLeavesTheWindowUnderItTakingInput", {"1024x768x24"});
         return;
     }
     definirAnfitriao(nullptr);          // the real screen host
