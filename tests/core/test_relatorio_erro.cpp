@@ -836,20 +836,6 @@ protected:
     int antes = 0;
 };
 
-// The boxes as a user meets them, each answered OK, with what the test does while each stands
-// (`aoMostrar`, given the box's number from 0): the action goes on behind them as it would.
-class CaixasVistas : public ProvedorMensagens {
-public:
-    std::function<void(size_t numero, const CaixaMensagem& caixa)> aoMostrar;
-    std::vector<CaixaMensagem> vistas;
-    int mostrar(const CaixaMensagem& c) override
-    {
-        vistas.push_back(c);
-        if (aoMostrar) aoMostrar(vistas.size() - 1, c);
-        return RESP_OK;
-    }
-};
-
 // A save the server did not answer within the setting, with the server frozen. A row write outside a
 // unit of work runs in a unit of its own, so giving it up wrote nothing, and a save whose connection
 // had to be opened (its session given up on before) sent nothing: one box says so, and the program,
@@ -922,7 +908,7 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
         };
         // the rows the test reads as each box stands
         std::vector<long long> linhasNaCaixa;
-        CaixasVistas caixas;
+        suporte::CaixasVistas caixas;
         caixas.aoMostrar = [&](size_t numero, const CaixaMensagem&) {
             if (numero == 0 && caso.pausa == Pausa::Commit) {
                 // the server runs again while the first box stands; the action waits meanwhile
@@ -1003,7 +989,7 @@ TEST_F(RelatorioErroServidorParado, AnErrorWhoseRecordTheServerDidLaterIsCounted
     };
     bool guardado = false;
     int registradosNaEspera = -1;
-    CaixasVistas caixas;
+    suporte::CaixasVistas caixas;
     caixas.aoMostrar = [&](size_t numero, const CaixaMensagem&) {
         if (numero != 0) return;
         guardado = QFile::exists(arquivoPendentes());

@@ -74,26 +74,6 @@ private:
 // (registered before the harness's own environment, which the tests' main adds)
 ::testing::Environment* const g_ambiente = ::testing::AddGlobalTestEnvironment(new ServidorDoExecutavel);
 
-// The boxes as a user meets them, answered as a careful user does (Yes to a question, else OK),
-// with what the test does while each stands (`aoMostrar`, given the box's number from 0).
-class CaixasVistas : public ProvedorMensagens {
-public:
-    std::function<void(size_t numero, const CaixaMensagem& caixa)> aoMostrar;
-    std::vector<CaixaMensagem> vistas;
-    int mostrar(const CaixaMensagem& c) override
-    {
-        vistas.push_back(c);
-        if (aoMostrar) aoMostrar(vistas.size() - 1, c);
-        return (c.estilo & 0x0F) == SIM_NAO ? RESP_SIM : RESP_OK;
-    }
-    QStringList textos() const
-    {
-        QStringList t;
-        for (const CaixaMensagem& c : vistas) t << c.texto;
-        return t;
-    }
-};
-
 // The one box of an action the server could not serve: "A AÇÃO FOI INTERROMPIDA (<motivo>). NADA FOI
 // GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO. O ERRO -NR >> <nr> CODIGO <code>
 // -<name> FOI REGISTRADO NO SISTEMA." once the server came back in the wait, else kept.
@@ -243,7 +223,7 @@ TEST_F(Reinicio, ASaveWhoseServerIsKilledWritesNothingAndIsDoneOnceTheServerIsBa
 {
     const long long nr = entrarComSessao();
     auto& t = defeitoTypado(QStringLiteral("queda do servidor"));
-    CaixasVistas caixas;
+    CaixasVistas caixas(true);
     ui::definirProvedorMensagens(&caixas);
     matarAo(QStringLiteral("INSERT INTO os_defeito"), 500);
     testing::internal::CaptureStderr();
@@ -279,7 +259,7 @@ TEST_F(Reinicio, ASearchWhoseServerIsKilledIsInterruptedAndListsItsRowsOnceTheSe
     Form& relatorios = Registro::telaPorNome(QStringLiteral("DEREC_FRMRELATORIOS"));
     escolherTexto(relatorios, "CMBSEL", "PDC01-PENDENCIA FISCAL DE SERVIÇO");
     escolherTexto(relatorios, "CMBOPCAO", "PENDENCIA FISCAL ENTRADA");
-    CaixasVistas caixas;
+    CaixasVistas caixas(true);
     ui::definirProvedorMensagens(&caixas);
     matarAo(QString());
     testing::internal::CaptureStderr();
@@ -335,7 +315,7 @@ TEST_F(Reinicio, AReversalWhoseServerIsKilledWritesNothingAndIsDoneOnceTheServer
     digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("enviado ao laboratorio por engano"));
     clicar(t, QStringLiteral("CHKESTORNO"));
 
-    CaixasVistas caixas;
+    CaixasVistas caixas(true);
     ui::definirProvedorMensagens(&caixas);
     matarAo(QString(), 500);
     testing::internal::CaptureStderr();
@@ -373,7 +353,7 @@ TEST_F(Reinicio, ALoginWhoseServerIsKilledGoesOnOnceTheServerIsBack)
     Form& l = Registro::telaPorNome(QStringLiteral("ABERTURA_SENHA"));
     digitar(l, "TXTUSUARIO", QStringLiteral("demo"));
     digitar(l, "TXTSENHA", QStringLiteral("demo"));
-    CaixasVistas caixas;
+    CaixasVistas caixas(true);
     ui::definirProvedorMensagens(&caixas);
     matarAo(QString(), 500);
     testing::internal::CaptureStderr();
@@ -467,7 +447,7 @@ TEST_F(Reinicio, ACommitInDoubtHoldsTheScreenAndIsNotWrittenTwice)
     observando_ = true;
     long long linhasNaResposta = -1;
     bool salvarAceitouClique = true;
-    CaixasVistas caixas;
+    CaixasVistas caixas(true);
     caixas.aoMostrar = [&](size_t numero, const CaixaMensagem&) {
         if (numero == 0) {
             // the screen waits: its Salvar takes no click, and a click on it writes nothing

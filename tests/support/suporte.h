@@ -154,6 +154,32 @@ private:
     std::vector<plataforma::ui::CaixaMensagem> mostradas_;
 };
 
+// The boxes as a user meets them, each recorded and answered OK (a question Yes, where the user
+// answers as a careful user does: `simAsPerguntas`), with what the test does while each stands
+// (`aoMostrar`, given the box's number from 0): the action goes on behind them as it would.
+class CaixasVistas : public plataforma::ui::ProvedorMensagens {
+public:
+    explicit CaixasVistas(bool simAsPerguntas = false) : simAsPerguntas_(simAsPerguntas) {}
+    std::function<void(size_t numero, const plataforma::ui::CaixaMensagem& caixa)> aoMostrar;
+    std::vector<plataforma::ui::CaixaMensagem> vistas;
+    int mostrar(const plataforma::ui::CaixaMensagem& c) override
+    {
+        vistas.push_back(c);
+        if (aoMostrar) aoMostrar(vistas.size() - 1, c);
+        return simAsPerguntas_ && (c.estilo & 0x0F) == plataforma::ui::SIM_NAO ? plataforma::ui::RESP_SIM
+                                                                               : plataforma::ui::RESP_OK;
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const plataforma::ui::CaixaMensagem& c : vistas) t << c.texto;
+        return t;
+    }
+
+private:
+    bool simAsPerguntas_;
+};
+
 // The screen host of the tests: records every screen shown, with the context it was shown
 // with, and runs the test's handler for it instead of waiting.
 class AnfitriaoTeste : public plataforma::ui::AnfitriaoTelas {
