@@ -183,6 +183,7 @@ void ABERTURA_SENHA::BTOK_Click()
         switch (validade.situacao) {
             case ValidadeSenha::VENCIDA:
                 BLOQUEAR_SENHA_VENCIDA(cus);
+                mensagem(MSG_SENHA_VENCIDA, EXCLAMACAO, "ATENÇÃO");
                 return;
             case ValidadeSenha::TROCAR_HOJE:
                 abrirTrocaSenha();

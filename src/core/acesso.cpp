@@ -148,22 +148,21 @@ bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString&
                          .arg(QString::fromUtf8(quem)));
         return false;
     };
-    // Only the first row counts: one permitted user, department and sector per computer.
+    // Only the first row counts: one permitted user, department and sector per computer. A
+    // computer kept for a user, department or sector that names none admits nobody, and says so
+    // as it does to a user it was not kept for.
     switch (rs.campo("IDtCUMRD").ehNulo() ? 0 : rs.campo("IDtCUMRD").inteiro()) {
         case 1: {
             const Valor& v = rs.campo("CUS_PERMITIDO");
-            if (v.ehNulo()) return false;
-            return v.inteiro() == CUS ? true : recusa("-USUARIO-");
+            return !v.ehNulo() && v.inteiro() == CUS ? true : recusa("-USUARIO-");
         }
         case 2: {
             const Valor& v = rs.campo("DOE_PERMITIDO");
-            if (v.ehNulo()) return false;
-            return v.texto().trimmed() == DOE.trimmed() ? true : recusa("DEPTO DO USUARIO");
+            return !v.ehNulo() && v.texto().trimmed() == DOE.trimmed() ? true : recusa("DEPTO DO USUARIO");
         }
         case 3: {
             const Valor& v = rs.campo("SETOR_PERMITIDO");
-            if (v.ehNulo()) return false;
-            return v.texto().trimmed() == SETOR.trimmed() ? true : recusa("SETOR DO USUARIO");
+            return !v.ehNulo() && v.texto().trimmed() == SETOR.trimmed() ? true : recusa("SETOR DO USUARIO");
         }
         default:
             return true;

@@ -47,8 +47,12 @@ struct ValidadeSenha {
     long long faltam = 0;
 };
 ValidadeSenha VERIFICAR_VALIDADE_SENHA(long long CUS, long long PRAZO);
-// An expired password blocks the user's active record (status 858).
+// An expired password blocks the user's active record (status 858); the login then tells the user
+// why it goes no further and what to do.
 void BLOQUEAR_SENHA_VENCIDA(long long CUS);
+inline const QString MSG_SENHA_VENCIDA = QStringLiteral(
+    "A SUA SENHA ESTA VENCIDA ,O SEU ACESSO AO SISTEMA FOI BLOQUEADO ,SOLICITE AO SUPERVISOR DO SISTEMA A "
+    "RENOVAÇÃO DA SUA SENHA PARA PODER ACESSAR O SISTEMA");
 
 // Single-session rule: true when the user may go on (the user's open rows are then closed);
 // false after the type's message when the type is held.

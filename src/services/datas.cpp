@@ -29,7 +29,9 @@ const QString ANO_FUTURO = QStringLiteral("O ANO INFORMADO E MAIOR QUE O ATUAL,P
 const QString MES_FUTURO = QStringLiteral("O MES INFORMADO E MAIOR QUE O MES ATUAL-A DATA INFORMADA NÃO E VALIDA");
 const QString DIA_FUTURO =
     QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA");
-const QString MES_ARQUIVO = QStringLiteral("O MES INFORMADO E MAIOR QUE O MES ATUAL");
+// A launch date before today is refused for what it is, a year or a month before the current one.
+const QString ANO_ARQUIVO = QStringLiteral("O ANO INFORMADO E MENOR QUE O ATUAL,POR FAVOR VERIFIQUE O ANO INFORMADO");
+const QString MES_ARQUIVO = QStringLiteral("O MES INFORMADO E MENOR QUE O MES ATUAL");
 const QString DIA_ARQUIVO =
     QStringLiteral("O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  NÃO E PERMITIDA");
 const QString HORA_MINUTO_INVALIDA = QStringLiteral("A HORA INFORMADO NÃO E VALIDO ");
@@ -142,7 +144,7 @@ bool VALIDAR_DATA_LANCAMENTO(const QString& DATA)
     const QString hoje = plataforma::regras::hojeTexto();
     if (DATA == hoje) return true;
     G_ANO = parte(hoje, 7, 4);
-    if (int c = comparar(DATA, hoje, 7, 4)) return c > 0 ? true : recusar(ANO_FUTURO);
+    if (int c = comparar(DATA, hoje, 7, 4)) return c > 0 ? true : recusar(ANO_ARQUIVO);
     if (int c = comparar(DATA, hoje, 4, 2)) return c > 0 ? true : recusar(MES_ARQUIVO);
     if (comparar(DATA, hoje, 1, 2) < 0) return recusar(DIA_ARQUIVO);
     return true;

@@ -49,9 +49,8 @@ const Grupo GRUPOS[] = {
       {"EMISSÃO", "DT_EM"}, {"DATA MOVIMENTO", "DT_MOVE"}}},
     {{"ANO"},
      {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_NFE"}}},
-    // the inbound invoice's day is looked for in the receipt date, as the searches always did
     {{"DIA", "DIA/ANO", "DIA/MES"},
-     {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_RCTO"}}},
+     {{"CHEGADA", "DT_RECM"}, {"RECEBIMENTO", "DT_RCTO"}, {"NF ENTRADA", "DT_NFE"}}},
     {{"PERIODO"},
      {{"Data Vencto", "A.DT_VCTO"}, {"DT_RRME", "DT_RRME"}, {"DATA ENVIO RME", "DT_LRME"},
       {"DATA FIM RME", "DT_FRME"}, {"DATA RECBTO", "DT_RCTO"}, {"RECEBIMENTO", "DT_RCTO"},

@@ -137,7 +137,8 @@ TEST_F(Acesso, ComputerAccessByUseType)
     suporte::executar(
         "INSERT INTO MERIDANO_COMPUTADOR (cCUMRD, COMPUTADOR, IDtCUMRD, SIT_REG) VALUES "
         "(1, 'LIVRE', 0, 'E'), (2, 'PESSOAL', 1, 'E'), (3, 'DEPTO', 2, 'E'), (4, 'SETOR', 3, 'E'), "
-        "(5, 'SEMDONO', 1, 'E'), (6, 'TIPO4', 4, 'E'), (7, 'DESATIVADO', 1, 'X'), (8, 'SEMTIPO', NULL, 'E')");
+        "(5, 'SEMDONO', 1, 'E'), (6, 'TIPO4', 4, 'E'), (7, 'DESATIVADO', 1, 'X'), (8, 'SEMTIPO', NULL, 'E'), "
+        "(9, 'DEPTOSEMDONO', 2, 'E'), (10, 'SETORSEMDONO', 3, 'E')");
     suporte::executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_USUARIO (cCUMRD, CUS) VALUES (2, 7)");
     suporte::executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_DEPTO (cCUMRD, DOE) VALUES (3, '20')");
     suporte::executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_DEPTO_SETOR (cCUMRD, SETOR) VALUES (4, '21')");
@@ -167,7 +168,10 @@ TEST_F(Acesso, ComputerAccessByUseType)
         {8, 3, "0", "99", false, recusa("DEPTO DO USUARIO")},
         {8, 4, "21", "20", true, {}},
         {8, 4, "0", "0", false, recusa("SETOR DO USUARIO")},  // 0 never equals a sector
-        {7, 5, "0", "0", false, {}},                          // no permitted user: refused, no message
+        // kept for a user, department or sector it names none of: nobody passes, and is told so
+        {7, 5, "0", "0", false, recusa("-USUARIO-")},
+        {8, 9, "0", "20", false, recusa("DEPTO DO USUARIO")},
+        {8, 10, "21", "20", false, recusa("SETOR DO USUARIO")},
         {7, 6, "0", "0", true, {}},
         {7, 8, "0", "0", true, {}},
         {7, 7, "0", "0", true, naoLocalizado},  // not active: as if not registered

@@ -3,6 +3,7 @@
 #include "support/suporte.h"
 
 #include "core/ABERTURA.h"
+#include "core/acesso.h"
 #include "core/conexao.h"
 #include "core/relatorio_erro.h"
 #include "core/telas.h"
@@ -406,13 +407,16 @@ TEST_F(Login, PasswordAgeAgainstTheValidityPeriod)
             mensagens.esperar(QString("FALTA MENOS DE %1 DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?")
                                   .arg(c.pergunta),
                               SIM_NAO, "ATENÇÃO !", c.resposta);
+        // An expired password says so: a login that stops without a word leaves the user typing
+        // the same password again and again.
+        if (c.bloqueado) mensagens.esperar(core::MSG_SENHA_VENCIDA, EXCLAMACAO, "ATENÇÃO");
         entrar();
         if (c.tela) {
             EXPECT_EQ(abertas(), QStringList({c.tela}));
             EXPECT_FALSE(Registro::porNome("ABERTURA_SENHA"));
         } else {
             EXPECT_TRUE(abertas().isEmpty());
-            EXPECT_TRUE(Registro::porNome("ABERTURA_SENHA"));  // left open, no message
+            EXPECT_TRUE(Registro::porNome("ABERTURA_SENHA"));  // left open for another try
         }
         if (QString(c.tela ? c.tela : "") == "SIS_FRMATUALIZA_SENHA") {
             EXPECT_EQ(telas.aberturas()[0].contexto, "ATUALIZAR SENHA");

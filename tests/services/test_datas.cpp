@@ -22,7 +22,9 @@ const char* const ANO_MAIOR = "O ANO INFORMADO E MAIOR QUE O ATUAL,POR FAVOR VER
 const char* const MES_FUTURO = "O MES INFORMADO E MAIOR QUE O MES ATUAL-A DATA INFORMADA NÃO E VALIDA";
 const char* const DIA_FUTURO =
     "O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA";
-const char* const MES_ARQUIVO = "O MES INFORMADO E MAIOR QUE O MES ATUAL";
+// an archive date is told it is earlier than today, never later
+const char* const ANO_MENOR = "O ANO INFORMADO E MENOR QUE O ATUAL,POR FAVOR VERIFIQUE O ANO INFORMADO";
+const char* const MES_ARQUIVO = "O MES INFORMADO E MENOR QUE O MES ATUAL";
 const char* const DIA_ARQUIVO =
     "O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  NÃO E PERMITIDA";
 const char* const HORA_BUDGET = "A HORA INFORMADO NÃO E VALIDO ";
@@ -110,7 +112,7 @@ TEST_F(Datas, LaunchDateIsNotAnArchiveDate)
                                           {"01/01/2026", nullptr},
                                           {"09/06/2025", DIA_ARQUIVO},
                                           {"30/05/2025", MES_ARQUIVO},
-                                          {"15/08/2024", ANO_MAIOR},
+                                          {"15/08/2024", ANO_MENOR},
                                           {"00/06/2025", DIA},
                                       });
 }

@@ -67,7 +67,11 @@ TEST_F(FiltroData, EachPeriodKindSelectsTheRowsItNames)
         {"RECEBIMENTO", "MES ATUAL", "", "", "", "", "", {6, 7}},
         {"CHEGADA", "ANO", "2023", "", "", "", "", {5}},
         {"CHEGADA", "ANO", "____", "", "", "", "", TODOS},
-        {"NF ENTRADA", "DIA", "05", "", "", "", "", {11}},  // the receipt date's day
+        // the inbound invoice's own date (row 11 was received on the 5th, its invoice is of the 15th)
+        {"NF ENTRADA", "DIA", "15", "", "", "", "", {1, 5, 11}},
+        {"NF ENTRADA", "DIA", "05", "", "", "", "", {}},
+        {"NF ENTRADA", "DIA/MES", "15/03", "", "", "", "", {1, 5, 11}},
+        {"NF ENTRADA", "DIA/ANO", "15/2024", "", "", "", "", {1, 11}},
         {"RECEBIMENTO", "DIA/MES", "15/03", "", "", "", "", {1, 5}},
         {"RECEBIMENTO", "DIA/ANO", "15/2024", "", "", "", "", {1}},
         {"RECEBIMENTO", "PERIODO", "", "28/02/2024", "15/03/2024", "", "", {1, 3, 4}},
