@@ -437,7 +437,12 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::limparOrdem()
                       LBLDTPRAZO,
                       LBLOBSERVACAO,
                       LBLPCFOR_EMITOPOR,
+                      LBLCF_PCFOR,
                       LBLDTVALOC,
+                      LBLVLOC_PRODUTO,
+                      LBLVLOC_TRANSPORTE,
+                      LBLVLOC_OUTROS,
+                      LBLVLOC_TOTAL,
                       LBLSTATUS_MERIDANO,
                       LBLTOTALITEMS,
                       LBLTOTALSUBITEMS,
@@ -677,8 +682,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
                 {LBLTIPODEDESPESA, &o->NOME_DESPCOD},
                 {LBLcCC, &o->CCC},
                 {LBLCENTROCUSTO, &o->CENTRO_CUSTO},
-                {LBLPRAZOVAL, &o->PRAZO_ENTREGA},
-                {LBLDATAVALIDADE, &o->DT_PRZ},
+                // the supplier order's validity, beside its delivery below
+                {LBLPRAZOVAL, &o->PRAZO_VAL},
+                {LBLDATAVALIDADE, &o->DT_VAL},
                 {LBLVALOROC, &o->vOCF},
                 {LBLTIPOPAGAMENTO, &o->TIPO_OPFI},
                 {LBLFORMAPAGAMENTO, &o->FORMA_OPFI},
@@ -697,6 +703,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
                 {LBLDTPRAZO, &o->DT_PRZ},
                 {LBLOBSERVACAO, &o->OBSERVACAO},
                 {LBLPCFOR_EMITOPOR, &o->EMITIDO_POR},
+                {LBLCF_PCFOR, &o->COMPRADOR},
                 {LBLDTVALOC, &o->DT_VALOC},
                 {LBLSTATUS_MERIDANO, &o->STATUS},
                 {LBLENDERECO, &o->ENDERECO},
@@ -743,7 +750,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDRELDADOS()
         // the order's value split: its products and what the order adds beyond them
         const auto total = texto::lerNumero(LBLVALOROC->text());
         LBLVLOC_PRODUTO->setText(texto::formatar(itens.VALOR, MOEDA));
-        LBLVLOC_TRANSPORTE->setText(texto::formatar(plataforma::Decimal(0), MOEDA));
+        // the order keeps no freight of its own: what it holds beyond its items stands under
+        // "OUTRAS DESPESA", and the transport figure is left empty rather than said to be nothing
+        LBLVLOC_TRANSPORTE->setText(QString());
         LBLVLOC_OUTROS->setText(total && *total > itens.VALOR ? texto::formatar(*total - itens.VALOR, MOEDA)
                                                               : texto::formatar(plataforma::Decimal(0), MOEDA));
         LBLTOTALITEMS->setText(QString::number(itens.ITEMS));

@@ -125,7 +125,7 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
         "G.cGD AS G_cGD, G.NOME_GASTO, R.RAZAO_SOCIAL, R.CLASSE, U.CUS AS U_CUS, U.NOME, F.NR_PCFOR, "
         "F1.IDtCPRA, F1.TE, F1.IDpcfor, F1.CUS AS F1_CUS, F1.DT_EM AS F1_DT_EM, F1.HR_EM AS F1_HR_EM, F1A.TIPO_CPRA, "
         "F1B.NOME_ESTOQUE, F1C.NOME_VENDEDORFOR, F1C.PEDIDO_FOR, F1C.DT_PEDFOR, F1C.PRAZO_ENTREGA, F1C.DT_PRZ, "
-        "F1C.OBSERVACAO, Z.STATUS FROM FIN_OCF A "
+        "F1C.PRAZO_VAL, F1C.DT_VAL, F1C.OBSERVACAO, U2.NOME AS COMPRADOR, Z.STATUS FROM FIN_OCF A "
         "LEFT JOIN finztr_opfi B ON B.OPFI = A.OPFI "
         "LEFT JOIN adm_estatistica_centrocusto C ON C.CCC = A.CCC "
         "LEFT JOIN finztr_despesa_despcod D ON D.TPD = A.TPD "
@@ -138,6 +138,7 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
         "LEFT JOIN compra_pcfor_idtipo F1A ON F1A.IDtCPRA = F1.IDtCPRA "
         "LEFT JOIN ESTOQUEZTR_TIPO F1B ON F1B.TE = F1.TE "
         "LEFT JOIN compra_pcfor_idpedido F1C ON F1C.IDpcfor = F1.IDpcfor "
+        "LEFT JOIN SIS_SRS_USUARIO U2 ON U2.CUS = F1.CUS "
         "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E'");
     plataforma::Parametros valores;
     if (NR_OCF) {
@@ -181,7 +182,10 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
     o.DT_PEDFOR = data(rs["DT_PEDFOR"]);
     o.PRAZO_ENTREGA = t("PRAZO_ENTREGA");
     o.DT_PRZ = data(rs["DT_PRZ"]);
+    o.PRAZO_VAL = t("PRAZO_VAL");
+    o.DT_VAL = data(rs["DT_VAL"]);
     o.OBSERVACAO = t("OBSERVACAO");
+    o.COMPRADOR = t("COMPRADOR");
     // the supplier's address, as its register shows it
     if (const auto parte = receiving::BUSCAR_DETALHE_PARTE(services::IDTRS_FORNECEDOR.texto(), o.CRS)) {
         const registers::DetalheRazao& r = parte->razao;

@@ -35,6 +35,8 @@ struct OrdemCompra {
     bool PARCELADO = false;  // TIPO_OPFI "PARCELADO": the term and the instalments are shown
     QString NR_PCFOR, TIPO_CPRA, TE, NOME_ESTOQUE;
     QString NOME_VENDEDORFOR, PEDIDO_FOR, DT_PEDFOR, PRAZO_ENTREGA, DT_PRZ, OBSERVACAO;
+    QString PRAZO_VAL, DT_VAL;  // the supplier order's validity term and date ("dd/mm/yyyy")
+    QString COMPRADOR;          // the name of the user who placed the supplier order
     // who entered the order and when: its user's name, "-", the order's date, "-", the supplier
     // order's time "HH:MM"; a Null part adds nothing
     QString EMITIDO_POR;

@@ -158,8 +158,11 @@ TEST_F(TelaCompraDireta, AnOrderTypedShowsItsSupplierOrderItemsAndForecastAndIts
     EXPECT_EQ(t.LBLNRPCFOR->text(), "901");
     EXPECT_EQ(t.LBLVENDEDOR->text(), "CARLOS");
     EXPECT_EQ(t.LBLPRAZO->text(), "30 DIAS");
-    EXPECT_EQ(t.LBLPRAZOVAL->text(), "30 DIAS");
-    EXPECT_EQ(t.LBLDATAVALIDADE->text(), "09/01/2027");
+    EXPECT_EQ(t.LBLDTPRAZO->text(), "09/01/2027");
+    // the supplier order's own validity, not its delivery once more; its buyer by name
+    EXPECT_EQ(t.LBLPRAZOVAL->text(), "15 DIAS");
+    EXPECT_EQ(t.LBLDATAVALIDADE->text(), "24/12/2026");
+    EXPECT_EQ(t.LBLCF_PCFOR->text(), "USUARIO DEMO");
     EXPECT_EQ(t.LBLPCFOR_EMITOPOR->text(), "USUARIO DEMO-10/12/2026-10:30");
     EXPECT_EQ(t.LBLSTATUS_MERIDANO->text(), QStringLiteral("OCF EMITIDA - AGUARDANDO AUTORIZAÇÃO"));
     EXPECT_TRUE(t.visivel(QStringLiteral("FRASTATUS_MERIDANO")));
@@ -179,7 +182,8 @@ TEST_F(TelaCompraDireta, AnOrderTypedShowsItsSupplierOrderItemsAndForecastAndIts
     EXPECT_EQ(t.GRIDPCX->CellForeColor(), ModeloGrade::COR_PADRAO);
     EXPECT_EQ(t.LBLPOSICAOFIN->text(), "1.234,50");
     EXPECT_EQ(t.LBLVLOC_PRODUTO->text(), "1.234,50");
-    EXPECT_EQ(t.LBLVLOC_TRANSPORTE->text(), "0,00");
+    // the order keeps no freight value: the transport figure is not claimed to be nothing
+    EXPECT_EQ(t.LBLVLOC_TRANSPORTE->text(), "");
     EXPECT_EQ(t.LBLVLOC_OUTROS->text(), "0,00");
     EXPECT_EQ(t.LBLVLOC_TOTAL->text(), "1.234,50");
     EXPECT_EQ(t.TABGERAL->Tab(), 1);
