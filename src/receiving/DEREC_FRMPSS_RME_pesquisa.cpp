@@ -6,6 +6,7 @@
 #include "codigos.h"
 
 #include "destino_rme.h"
+#include "listas_rme.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -44,18 +45,18 @@ void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
     trap("D-0141-00045", "BTPESQUISAR_Click", [this] {
         const QString prc = LBLPRC->text();
         const QString pse = LBLPSE->text();
-        if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
+        // a receipt lists the transfers sent (or refused back) to it, as at its start, in every
+        // department: a material list there is one whose rows the receipt can neither open nor mark
+        if (LISTA_DE_TRANSFERENCIAS_RME(pse)) {
+            CARREGAR_GRIDRME();
+        } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
             CARREGAR_GRIDMATERIAL();
         } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
-            // its receipt lists the transfers sent to it, as at its start: the design's material
-            // list there was one whose rows the receipt can neither open nor mark
-            if (plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) CARREGAR_GRIDRME();
-            else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO)
+            if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO)
                 plataforma::Codigo::lido(LBLIDtRME->text()) == IDtRME_MATERIAL_ESTOQUE ? CARREGAR_GRIDMATERIAL_CTRLQ()
                                                                                        : CARREGAR_GRIDMATERIAL();
         } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
-            if (plataforma::Processo::lido(pse) == PSE_LABORATORIO_RECEBER) CARREGAR_GRIDRME();
-            else CARREGAR_GRIDMATERIAL();
+            CARREGAR_GRIDMATERIAL();
         } else {
             CARREGAR_GRIDRME();
         }

@@ -134,6 +134,11 @@ TEST_F(TelaRmePesquisa, TheSearchRunsTheLoaderOfTheDepartmentAndTheProcess)
                  {"97601", "209", "", "MATERIAL"},
                  {"97606", "226", "", "MATERIAL"},
                  {"97605", "5950", "", "RME", true},
+                 // every receipt lists its transfers again, also where it is a mode that sends material
+                 {"97601", "206", "", "RME"},
+                 {"97601", "212", "", "RME"},
+                 {"97606", "230", "", "RME", true},
+                 {"97605", "5959", "", "RME", true},
                  {"97605", "5951", "", ""},
                  {"97605", "5956", "5", "MATERIAL", true}};
     DEREC_FRMPSS_RME& t = abrir();
