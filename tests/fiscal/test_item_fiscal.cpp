@@ -49,14 +49,15 @@ TEST_F(ItemFiscal, EveryItemTableCarriesTheLayout)
 TEST_F(ItemFiscal, CopiesTheLiveWorkItemsOfABillingIntoItsProtocol)
 {
     suporte::executar(
-        "INSERT INTO zxtemp_rmx (IDrmx, Item, CODPROD, xProd, cEan, vUnCom, qCom, vFrete, vSeguro, vDesc, OP_ICMS, "
-        "INDTOT, EnfAMCV, SIT_REG) VALUES "
-        "(900, '1', '10', 'PLACA D''AGUA', NULL, 1.2345678901, NULL, 0, 12.5, NULL, NULL, NULL, NULL, 'E'), "
-        "(900, '2', '11', 'PLACA X9', '', NULL, 2, NULL, NULL, 0, 'N', '0', 'S', 'F'), "
-        "(900, '5', '501', 'PECA', '7891234567895', 3, 1, 12.5, NULL, NULL, NULL, NULL, NULL, 'E'), "
-        "(900, '6', '502', 'CANCELADO', NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, 'X'), "
-        "(900, '7', '502', 'SEM SITUACAO', NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
-        "(901, '1', '10', 'OUTRO FATURAMENTO', NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, 'E')");
+        "INSERT INTO zxtemp_rmx (IDrmx, Item, CODPROD, xProd, cEan, vUnCom, vUnTrib, qCom, vFrete, vSeguro, vDesc, "
+        "OP_ICMS, INDTOT, EnfAMCV, SIT_REG) VALUES "
+        "(900, '1', '10', 'PLACA D''AGUA', NULL, 1.2345678901, 12345678.1234567891, NULL, 0, 12.5, NULL, NULL, NULL, "
+        "NULL, 'E'), "
+        "(900, '2', '11', 'PLACA X9', '', NULL, NULL, 2, NULL, NULL, 0, 'N', '0', 'S', 'F'), "
+        "(900, '5', '501', 'PECA', '7891234567895', 3, NULL, 1, 12.5, NULL, NULL, NULL, NULL, NULL, 'E'), "
+        "(900, '6', '502', 'CANCELADO', NULL, 3, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, 'X'), "
+        "(900, '7', '502', 'SEM SITUACAO', NULL, 3, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+        "(901, '1', '10', 'OUTRO FATURAMENTO', NULL, 3, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, 'E')");
     EXPECT_EQ(GRAVAR_ITENS_NOTA_FISCAL("derec_rmx_arqpedido", 1, 900, oficina::RMX_HOJE, 471), 3);
     EXPECT_TRUE(G_CONEXAO.nada());
 
@@ -78,6 +79,8 @@ TEST_F(ItemFiscal, CopiesTheLiveWorkItemsOfABillingIntoItsProtocol)
     EXPECT_EQ(rs["cEan"].texto(), "SEM GTIN");
     EXPECT_EQ(rs["cEanTrib"].texto(), "SEM GTIN");
     EXPECT_EQ(rs["vUnCom"].decimal(), Decimal::dePonto("1.2345678901"));
+    // eighteen significant digits arrive whole (a double would keep some fifteen of them)
+    EXPECT_EQ(rs["vUnTrib"].decimal(), Decimal::dePonto("12345678.1234567891"));
     EXPECT_TRUE(rs["qCom"].ehNulo());
     EXPECT_TRUE(rs["vFrete"].ehNulo());  // 0
     EXPECT_EQ(rs["vSeguro"].decimal(), Decimal::dePonto("12.5"));
