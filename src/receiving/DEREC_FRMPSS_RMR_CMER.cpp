@@ -45,7 +45,7 @@ using plataforma::texto::umDe;
 
 DEREC_FRMPSS_RMR_CMER::DEREC_FRMPSS_RMR_CMER()
     : TelaProtocolo("DEREC_FRMPSS_RMR_CMER"),
-      paineis(*this, OPCOES_PAINEIS_MANUTENCAO([this] { ATUALIZAR_PESQUISA(); })),
+      paineis(*this, OPCOES_PAINEIS_CMER([this] { ATUALIZAR_PESQUISA(); })),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
 {
     setWindowTitle(QStringLiteral("CMER-CENTRAL DE MANUTENÇÃO ESTORNO REIMPRESSÃO -RMR"));

@@ -500,9 +500,19 @@ PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_MANUTENCAO(std::function<void()> ATUAL
     return {"F-0248-00527", "F-0248-00528", "F-0248-00529", "F-0248-00530", true, false, std::move(ATUALIZAR_PESQUISA)};
 }
 
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_CMER(std::function<void()> ATUALIZAR_PESQUISA)
+{
+    PaineisPesquisaRmr::Opcoes o = OPCOES_PAINEIS_MANUTENCAO(std::move(ATUALIZAR_PESQUISA));
+    o.nomesProprios = true;
+    return o;
+}
+
 PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_DETALHE(std::function<void()> ATUALIZAR_PESQUISA)
 {
-    return {"D-0144-00062", "D-0144-00063", "D-0144-00064", "D-0144-00065", false, true, std::move(ATUALIZAR_PESQUISA)};
+    PaineisPesquisaRmr::Opcoes o{"D-0144-00062", "D-0144-00063", "D-0144-00064", "D-0144-00065",
+                                 false,          true,           std::move(ATUALIZAR_PESQUISA)};
+    o.nomesProprios = true;
+    return o;
 }
 
 PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_RME(std::function<void()> ATUALIZAR_PESQUISA)

@@ -191,12 +191,15 @@ private:
     Opcoes opcoes_;
 };
 
-// The party panel's options of the dispatch maintenance (and of the receipt screen): the
-// "F-0248-" codes, a kind chosen narrows the search at once, the picker gets no action word.
+// The party panel's options of the receipt screen: the "F-0248-" codes, a kind chosen narrows
+// the search at once, the picker gets no action word; the date handlers report under the names
+// that screen stores ("CMBFILTRO_Click" for its key handler, "LBLINICIO_Click ").
 PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_MANUTENCAO(std::function<void()> ATUALIZAR_PESQUISA);
+// The dispatch maintenance's: the receipt screen's, the date handlers under their own names.
+PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_CMER(std::function<void()> ATUALIZAR_PESQUISA);
 // The protocol inquiry's ("DETALHE RMR"): its "D-0144-" codes, the party type written only when a
-// party is chosen, the action word handed to the branch picker (G_PROCESSO). Its refresh
-// procedure offers the search and the cancel button.
+// party is chosen, the action word handed to the branch picker (G_PROCESSO), the date handlers
+// under their own names. Its refresh procedure offers the search and the cancel button.
 PaineisPesquisaRmr::Opcoes OPCOES_PAINEIS_DETALHE(std::function<void()> ATUALIZAR_PESQUISA);
 
 // The internal transfer screen's ("DEREC-RME"): its "D-0141-" codes, a kind chosen narrows the

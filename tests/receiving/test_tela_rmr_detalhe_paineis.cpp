@@ -10,6 +10,7 @@
 #include "paineis_teste.h"
 #include "telas_teste.h"
 
+#include "receiving/paineis_pesquisa.h"
 #include "receiving/DEREC_FRMPSS_RMR_DETALHE.h"
 #include "receiving/telas.h"
 
@@ -151,6 +152,37 @@ TEST_F(TelaRmrDetalhePaineis, TheProductIsSoughtByItsKindAndTheLookupsChoiceFill
     // neither protocol has an item of that product: both are listed all the same
     clicar(t, "BTPESQUISAR");
     for (const char* rmr : {"54004", "54005"}) EXPECT_TRUE(listados(t).contains(rmr)) << rmr;
+}
+
+
+// The date handlers of the inquiry and of the dispatch maintenance report under their own names;
+// the receipt screen's copy of the same panel keeps the names that screen stores.
+TEST_F(TelaRmrDetalhePaineis, TheDateHandlersReportUnderTheNamesEachScreenStores)
+{
+    using Opcoes = receiving::PaineisPesquisaRmr::Opcoes (*)(std::function<void()>);
+    const struct {
+        const char* tela;
+        Opcoes opcoes;
+        const char *filtroTecla, *anoTecla, *inicio;
+    } casos[] = {
+        {"inquiry", receiving::OPCOES_PAINEIS_DETALHE, "CMBFILTRO_KeyPress", "CMBANO_KeyPress", "LBLINICIO_Click"},
+        {"dispatch maintenance", receiving::OPCOES_PAINEIS_CMER, "CMBFILTRO_KeyPress", "CMBANO_KeyPress",
+         "LBLINICIO_Click"},
+        {"receipt", receiving::OPCOES_PAINEIS_MANUTENCAO, "CMBFILTRO_Click", "CMBANO_Click", "LBLINICIO_Click "}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        Form tela(QStringLiteral("TELA_DATAS"));
+        const receiving::PaineisPesquisaRmr paineis(tela, c.opcoes([] {}));
+        const struct {
+            const char *codigo, *nomeDoPainel, *guardado;
+        } nomes[] = {{"F-0248-00532", "CMBFILTRO_Click", c.filtroTecla},
+                     {"F-0248-00536", "CMBANO_Click", c.anoTecla},
+                     {"F-0248-00542", "LBLINICIO_Click ", c.inicio},
+                     {"F-0248-00531", "CMBFILTRO_Click", "CMBFILTRO_Click"}};
+        for (const auto& n : nomes)
+            EXPECT_EQ(paineis.registroDoErro(n.codigo, n.nomeDoPainel),
+                      std::make_pair(QString::fromLatin1(n.codigo), QString::fromLatin1(n.guardado)));
+    }
 }
 
 }  // namespace
