@@ -168,6 +168,7 @@ TEST_F(Ficha, TheClerkChoosesAProcessAndFindsAUnitByItsControlNumber)
     // a process that only shows the ticket offers no Alterar
     clicar(t, "BTCANCELAR");
     EXPECT_TRUE(t.habilitado("CMBSEL"));
+    EXPECT_EQ(t.LBLOPSELECIONADA->text(), "") << "no process is chosen at the start";
     escolherTexto(t, "CMBSEL", CONSULTAR);
     digitar(t, "TXTNUMERO", "4711");
     teclar(t, "TXTNUMERO", 13);
@@ -250,6 +251,8 @@ TEST_F(Ficha, TheSaveStoresTheNewSerialTheDefectAndTheSchedule)
     // back at the start, the process list offered again
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_TRUE(t.habilitado("CMBSEL"));
+    EXPECT_EQ(t.CMBSEL->text(), "");
+    EXPECT_EQ(t.LBLOPSELECIONADA->text(), "") << "the caption beside an empty process list";
     EXPECT_EQ(botoes(t), QStringList({"BTAJUDA", "BtSair", "BTCANCELAR"}));
 }
 
