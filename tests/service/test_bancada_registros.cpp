@@ -304,6 +304,39 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
               30);
 }
 
+// The call card's boxes hold what their columns hold: a longer paste is cut where it is pasted and
+// the technician told, and the finish stores what the boxes hold (a longer text failed the card's
+// insert and ended the program).
+TEST_F(Registros, ACallCardTextLongerThanItsColumnIsCutWhereItIsPasted)
+{
+    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
+    executar("INSERT INTO sis_rs_cliente_especifico_zuziv (CRS, ZUZIV) VALUES (100, 'SIM')");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    finalizar(b);
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("SEM DEFEITO"));
+    b.TXTDEFEITOENCONTRADO->setText("NENHUM DEFEITO APRESENTADO");
+    b.TXTOBS_CONCLUIR->setText("TESTADA POR DUAS HORAS");
+    b.TABGERAL->setTab(KORVANTE_FRMTECNICO::ABA_FICHA_CLIENTE);
+    digitar(b, "MSKCOBRADATA", "05032024");
+    clicar(b, "OPTCOBRASDEFEITO");
+    const std::pair<const char*, const char*> caixas[] = {
+        {"TXTNR_CHDO", "NR_CHDO"}, {"TXTSERIE_EQPTO", "SERIE_EQPTO"}, {"TXTTEC_MATR", "TEC_MATR"}};
+    const QString longo = QString(300, QChar('C'));
+    for (const auto& [caixa, coluna] : caixas) {
+        SCOPED_TRACE(caixa);
+        mensagens.esperar(ui::mensagemTextoCortado(255), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO);
+        colar(b, QString::fromLatin1(caixa), longo);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(b.legenda(QString::fromLatin1(caixa)), longo.left(255));
+    }
+    esperarGravada(1002, 250);
+    clicar(b, "BtSalvar");
+    ASSERT_EQ(G_VER, "");
+    auto c = linha("SELECT * FROM os_fichacliente WHERE NR_OS = 1002");
+    for (const auto& [caixa, coluna] : caixas) EXPECT_EQ(c[coluna].texto(), longo.left(255)) << coluna;
+}
+
 TEST_F(Registros, AFinishReadyForQualityControlAddsTheIntake)
 {
     executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
