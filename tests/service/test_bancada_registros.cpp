@@ -31,6 +31,19 @@ protected:
         b.GRAVAR_OS_LAUDOTECNICO();
         unidade.commit();
     }
+
+    // The unit P004712, of service code 1, on its finishing page.
+    KORVANTE_FRMTECNICO& finalizarP004712()
+    {
+        executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
+        KORVANTE_FRMTECNICO& b = abrir();
+        pesquisar(b, "P004712");
+        finalizar(b);
+        return b;
+    }
+
+    // The customer's call card asked of the unit's finish.
+    void comCartao() { executar("INSERT INTO sis_rs_cliente_especifico_zuziv (CRS, ZUZIV) VALUES (100, 'SIM')"); }
 };
 
 TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
@@ -212,14 +225,11 @@ TEST_F(Registros, AStartFromAStopClosesEveryOpenStopWithTheRestartStamps)
 
 TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
 {
-    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
-    executar("INSERT INTO sis_rs_cliente_especifico_zuziv (CRS, ZUZIV) VALUES (100, 'SIM')");
+    comCartao();
     executar(
         "UPDATE os_arquivo_servico_relfichatecnica SET DT_ITEC = '2026-12-17', HR_ITEC = '09:30:00' "
         "WHERE NR_OS = 1002 AND DT_FTEC IS NULL");
-    KORVANTE_FRMTECNICO& b = abrir();
-    pesquisar(b, "P004712");
-    finalizar(b);
+    KORVANTE_FRMTECNICO& b = finalizarP004712();
     escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("SEM DEFEITO"));
     EXPECT_EQ(b.LBLNDF->text(), "S");
     EXPECT_EQ(b.LBLCTR->text(), "10");
@@ -309,11 +319,8 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
 // insert and ended the program).
 TEST_F(Registros, ACallCardTextLongerThanItsColumnIsCutWhereItIsPasted)
 {
-    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
-    executar("INSERT INTO sis_rs_cliente_especifico_zuziv (CRS, ZUZIV) VALUES (100, 'SIM')");
-    KORVANTE_FRMTECNICO& b = abrir();
-    pesquisar(b, "P004712");
-    finalizar(b);
+    comCartao();
+    KORVANTE_FRMTECNICO& b = finalizarP004712();
     escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("SEM DEFEITO"));
     b.TXTDEFEITOENCONTRADO->setText("NENHUM DEFEITO APRESENTADO");
     b.TXTOBS_CONCLUIR->setText("TESTADA POR DUAS HORAS");
@@ -339,11 +346,8 @@ TEST_F(Registros, ACallCardTextLongerThanItsColumnIsCutWhereItIsPasted)
 
 TEST_F(Registros, AFinishReadyForQualityControlAddsTheIntake)
 {
-    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
     executar("UPDATE fiscal_lfrelretorno SET NR_NFE = 4321, DT_NFE = '2026-11-30', CMZ = 2 WHERE NR_OS = 1002");
-    KORVANTE_FRMTECNICO& b = abrir();
-    pesquisar(b, "P004712");
-    finalizar(b);
+    KORVANTE_FRMTECNICO& b = finalizarP004712();
     escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
     b.estado().CTR = "11";
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
