@@ -31,6 +31,19 @@ protected:
         b.GRAVAR_OS_LAUDOTECNICO();
         unidade.commit();
     }
+
+    // The unit P004712, of service code 1, on its finishing page.
+    KORVANTE_FRMTECNICO& finalizarP004712()
+    {
+        executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
+        KORVANTE_FRMTECNICO& b = abrir();
+        pesquisar(b, "P004712");
+        finalizar(b);
+        return b;
+    }
+
+    // The customer's call card asked of the unit's finish.
+    void comCartao() { executar("INSERT INTO sis_rs_cliente_especifico_zuziv (CRS, ZUZIV) VALUES (100, 'SIM')"); }
 };
 
 TEST_F(Registros, AStartRecordsPositionHistoryPeriodNoteAndWorkflow)
@@ -212,14 +225,11 @@ TEST_F(Registros, AStartFromAStopClosesEveryOpenStopWithTheRestartStamps)
 
 TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
 {
-    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
-    executar("INSERT INTO sis_rs_cliente_especifico_zuziv (CRS, ZUZIV) VALUES (100, 'SIM')");
+    comCartao();
     executar(
         "UPDATE os_arquivo_servico_relfichatecnica SET DT_ITEC = '2026-12-17', HR_ITEC = '09:30:00' "
         "WHERE NR_OS = 1002 AND DT_FTEC IS NULL");
-    KORVANTE_FRMTECNICO& b = abrir();
-    pesquisar(b, "P004712");
-    finalizar(b);
+    KORVANTE_FRMTECNICO& b = finalizarP004712();
     escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("SEM DEFEITO"));
     EXPECT_EQ(b.LBLNDF->text(), "S");
     EXPECT_EQ(b.LBLCTR->text(), "10");
@@ -304,13 +314,40 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
               30);
 }
 
+// The call card's boxes hold what their columns hold: a longer paste is cut where it is pasted and
+// the technician told, and the finish stores what the boxes hold (a longer text failed the card's
+// insert and ended the program).
+TEST_F(Registros, ACallCardTextLongerThanItsColumnIsCutWhereItIsPasted)
+{
+    comCartao();
+    KORVANTE_FRMTECNICO& b = finalizarP004712();
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("SEM DEFEITO"));
+    b.TXTDEFEITOENCONTRADO->setText("NENHUM DEFEITO APRESENTADO");
+    b.TXTOBS_CONCLUIR->setText("TESTADA POR DUAS HORAS");
+    b.TABGERAL->setTab(KORVANTE_FRMTECNICO::ABA_FICHA_CLIENTE);
+    digitar(b, "MSKCOBRADATA", "05032024");
+    clicar(b, "OPTCOBRASDEFEITO");
+    const std::pair<const char*, const char*> caixas[] = {
+        {"TXTNR_CHDO", "NR_CHDO"}, {"TXTSERIE_EQPTO", "SERIE_EQPTO"}, {"TXTTEC_MATR", "TEC_MATR"}};
+    const QString longo = QString(300, QChar('C'));
+    for (const auto& [caixa, coluna] : caixas) {
+        SCOPED_TRACE(caixa);
+        mensagens.esperar(ui::mensagemTextoCortado(255), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO);
+        colar(b, QString::fromLatin1(caixa), longo);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(b.legenda(QString::fromLatin1(caixa)), longo.left(255));
+    }
+    esperarGravada(1002, 250);
+    clicar(b, "BtSalvar");
+    ASSERT_EQ(G_VER, "");
+    auto c = linha("SELECT * FROM os_fichacliente WHERE NR_OS = 1002");
+    for (const auto& [caixa, coluna] : caixas) EXPECT_EQ(c[coluna].texto(), longo.left(255)) << coluna;
+}
+
 TEST_F(Registros, AFinishReadyForQualityControlAddsTheIntake)
 {
-    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
     executar("UPDATE fiscal_lfrelretorno SET NR_NFE = 4321, DT_NFE = '2026-11-30', CMZ = 2 WHERE NR_OS = 1002");
-    KORVANTE_FRMTECNICO& b = abrir();
-    pesquisar(b, "P004712");
-    finalizar(b);
+    KORVANTE_FRMTECNICO& b = finalizarP004712();
     escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
     b.estado().CTR = "11";
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");

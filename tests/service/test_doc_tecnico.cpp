@@ -169,6 +169,44 @@ TEST_F(Biblioteca, ADefectAndItsSolutionAreRegisteredForTheModel)
     EXPECT_EQ(t.TXTSOLUCAOTEC->text(), "TROCAR O CONECTOR");
 }
 
+// The boxes whose columns hold 255 characters take no more: a longer paste is cut where it is
+// pasted and the technician told, and the save stores what the box holds (a longer text failed
+// the save's statement and ended the program).
+TEST_F(Biblioteca, ATextLongerThanItsColumnIsCutWhereItIsPastedAndSaved)
+{
+    executar("DELETE FROM doctecnico");
+    const QString longo = QString(300, QChar('C'));
+    auto colarLongo = [&](KORVANTE_FRMDOCTECNICO& t, const char* caixa) {
+        SCOPED_TRACE(caixa);
+        mensagens.esperar(ui::mensagemTextoCortado(255), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO);
+        colar(t, QString::fromLatin1(caixa), longo);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda(QString::fromLatin1(caixa)), longo.left(255));
+    };
+
+    // a model's defect summary
+    KORVANTE_FRMDOCTECNICO& t = operacao("OPTHARDWARE", "CADASTRAR");
+    modelo(t, "NOTEBOOK", "FABRICANTE NORTE", "NOTEBOOK N20");
+    escolherTexto(t, "CMBINFO", QStringLiteral("DEFEITOS&SOLUÇOES"));
+    colarLongo(t, "TXTCADDEFEITO");
+    digitar(t, "TXTDESCEDEFEITO", "led de carga apagado");
+    digitar(t, "TXTSOLUCAOTEC", "trocar o conector");
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(consultar("SELECT DEFEITO FROM doctecnico")["DEFEITO"].texto(), longo.left(255));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+
+    // a software's code and the name of its new tip
+    clicar(t, "OPTSOFTWARE");
+    escolherTexto(t, "CMBOPCAO", "CADASTRAR");
+    colarLongo(t, "TXTCODSOFTWARE");
+    escolherTexto(t, "CMBINF", QStringLiteral("DICAS TÉCNICAS"));
+    colarLongo(t, "TXTNOMEINF");
+    digitar(t, "TXTDOCDICASOFT", "apagar a pasta temporaria");
+    clicar(t, "BtSalvar");
+    EXPECT_EQ(contar("docsoftware", "CODIGO_SOFTWARE = ?", {longo.left(255)}), 1);
+    EXPECT_EQ(contar("dicasoftware", "CODIGO_SOFTWARE = ? AND NOME = ?", {longo.left(255), longo.left(255)}), 1);
+}
+
 TEST_F(Biblioteca, MaintenanceRewritesThatModelsRecordOnly)
 {
     KORVANTE_FRMDOCTECNICO& t = operacao("OPTHARDWARE", QStringLiteral("MANUTENÇÃO"));

@@ -168,6 +168,7 @@ TEST_F(Ficha, TheClerkChoosesAProcessAndFindsAUnitByItsControlNumber)
     // a process that only shows the ticket offers no Alterar
     clicar(t, "BTCANCELAR");
     EXPECT_TRUE(t.habilitado("CMBSEL"));
+    EXPECT_EQ(t.LBLOPSELECIONADA->text(), "") << "no process is chosen at the start";
     escolherTexto(t, "CMBSEL", CONSULTAR);
     digitar(t, "TXTNUMERO", "4711");
     teclar(t, "TXTNUMERO", 13);
@@ -250,6 +251,8 @@ TEST_F(Ficha, TheSaveStoresTheNewSerialTheDefectAndTheSchedule)
     // back at the start, the process list offered again
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_TRUE(t.habilitado("CMBSEL"));
+    EXPECT_EQ(t.CMBSEL->text(), "");
+    EXPECT_EQ(t.LBLOPSELECIONADA->text(), "") << "the caption beside an empty process list";
     EXPECT_EQ(botoes(t), QStringList({"BTAJUDA", "BtSair", "BTCANCELAR"}));
 }
 
@@ -285,6 +288,43 @@ TEST_F(Ficha, ASerialThatAnOpenOrderCarriesIsRefused)
             EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
             EXPECT_EQ(valor("SELECT SERIE_PECA FROM OS WHERE NR_OS = 1001"), QString::fromLatin1(c.serie));
         }
+    }
+}
+
+// A box the save writes to a column of 255 characters takes no more: a longer paste is cut where
+// it is pasted and the clerk told, and the save stores what the box holds (a longer text failed
+// the save's statement and ended the program).
+TEST_F(Ficha, ATextLongerThanItsColumnIsCutWhereItIsPastedAndSaved)
+{
+    struct Caso {
+        const char* numero;
+        const char* caixa;
+        int aba;
+        const char* coluna;  // what the save stored, read back
+    };
+    const Caso casos[] = {
+        {"4711", "TXTSERIE", DEREC_FRMFICHA_ENTRADA::ABA_PRODUTO, "SELECT SERIE_PECA FROM OS WHERE NR_OS = 1001"},
+        {"4711", "TXTSERIAL_CLIENTE", DEREC_FRMFICHA_ENTRADA::ABA_PRODUTO,
+         "SELECT SERIAL_CLIENTE FROM OS WHERE NR_OS = 1001"},
+        {"4723", "TXT52S", DEREC_FRMFICHA_ENTRADA::ABA_ETIQUETA,
+         "SELECT IBM_52S FROM os_fichaentrada_ibm WHERE NRFE = 9002 AND SIT_REG = 'E'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        DEREC_FRMFICHA_ENTRADA& t = alterar(QString::fromLatin1(c.numero));
+        if (t.LBLIBM->text() == QLatin1String("S")) responderChecklist(t);
+        aba(t, c.aba);
+        t.definirLegenda(QString::fromLatin1(c.caixa), QString());
+        mensagens.esperar(ui::mensagemTextoCortado(255), OK_SOMENTE | EXCLAMACAO, TITULO_TEXTO_CORTADO);
+        // a 52S text that passes its checks, then letters past the column
+        const QString texto = QStringLiteral("XXX1234567BRXXXXXXM") + QString(300, QChar('A'));
+        colar(t, QString::fromLatin1(c.caixa), texto);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.caixa)), texto.left(255));
+        clicar(t, "BtSalvar");
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL") << "saved, back at the start";
+        EXPECT_EQ(valor(QString::fromLatin1(c.coluna)), texto.left(255));
+        t.Unload();
     }
 }
 

@@ -328,6 +328,8 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     criar<Rotulo>("LBLMCOBRATECMATR", 120, 2280, 2700, 240, FRACARTAOCOBRA)
         ->setText(QStringLiteral("TECNICO /MATRICULA"));
     TXTTEC_MATR = criar<CaixaTexto>("TXTTEC_MATR", 120, 2520, 2700, 330, FRACARTAOCOBRA);
+    // the card's columns hold 255 characters
+    for (CaixaTexto* c : {TXTNR_CHDO, TXTSERIE_EQPTO, TXTTEC_MATR}) c->setMaxLength(255);
     criar<Rotulo>("LBLMDATACOBRA", 2940, 2280, 2700, 240, FRACARTAOCOBRA)->setText(QStringLiteral("DATA"));
     MSKCOBRADATA = criar<MascaraEdicao>("MSKCOBRADATA", 2940, 2520, 1500, 330, FRACARTAOCOBRA);
     MSKCOBRADATA->setMaskValue(QStringLiteral("##/##/####"));

@@ -130,6 +130,8 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
             FRAOPCAO->setVisible(true);
             FRAOPCAO->setEnabled(true);
             CMBSEL->setEnabled(true);
+            // no process is chosen at the start: the one chosen before is not shown as chosen
+            LBLOPSELECIONADA->clear();
             LBLAJUDA->setVisible(true);
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA"));
             if (G_CONTEXTO_RECEBIDO == QLatin1String("ORDEM SERVICO")) {

@@ -236,6 +236,8 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaFicha(QWidget* pagina)
     TXTSERIE = criar<CaixaTexto>("TXTSERIE", 120, 480, 3000, 360, FRAFICHAENTRADA);
     legendado(criar<Rotulo>("LBLMNOVOSERIAL", 3240, 240, 3000, 240, FRAFICHAENTRADA), "NOVO SERIAL CLIENTE");
     TXTSERIAL_CLIENTE = criar<CaixaTexto>("TXTSERIAL_CLIENTE", 3240, 480, 3000, 360, FRAFICHAENTRADA);
+    // the serials' columns hold 255 characters
+    for (CaixaTexto* c : {TXTSERIE, TXTSERIAL_CLIENTE}) c->setMaxLength(255);
     FRAENTRADA = criar<Moldura>("FRAENTRADA", 120, 960, 11160, 2880, FRAFICHAENTRADA);
     FRAENTRADA->hide();
     LBLMENTRADA = criar<Rotulo>("LBLMENTRADA", 120, 120, 6000, 285, FRAENTRADA);
@@ -287,6 +289,7 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
     TXTFILIALITAUTEC = criar<CaixaTexto>("TXTFILIALITAUTEC", 120, 460, 2640, 330, FRAITAUTEC);
     legendado(criar<Rotulo>("LBLMCLIITAUTEC", 120, 820, 2640, 220, FRAITAUTEC), "CLIENTE");
     TXTCLIITAUTEC = criar<CaixaTexto>("TXTCLIITAUTEC", 120, 1040, 2640, 330, FRAITAUTEC);
+    for (CaixaTexto* c : {TXTFILIALITAUTEC, TXTCLIITAUTEC}) c->setMaxLength(255);
     FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 2880, 720, pagina), "DIEBOLD");
     // the caption runs over two lines: the left column of frames cannot hold it on one
     legendado(criar<Rotulo>("LBLMPROCOMP", 120, 250, 2640, 430, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD")
@@ -312,6 +315,7 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
                           "ENTRADA DE PRODUTOS IBM -         FAÇA A LEITURA DA ETIQUETA IBM52S");
     TXT52S = criar<CaixaTexto>("TXT52S", 120, 300, 3000, 360, FRAIBM52S);
     TXT52S->setToolTip(QStringLiteral("Faca a leitura da etiqueta - IBM 52S"));
+    TXT52S->setMaxLength(255);
     LBLPNIBM = criar<Rotulo>("LBLPNIBM", 3240, 330, 1260, 285, FRAIBM52S);
     LBLPNIBM->setFrameShape(QFrame::Panel);
     tabela<Opcao>(FRAIBM52S, {{&OPTOK, "OPTOK", 120, 780, 2160, 300, "ETIQUETA OK"},

@@ -160,6 +160,7 @@ void KORVANTE_FRMDOCTECNICO::criarAbas()
     CMBDEFEITO = criar<Combo>("CMBDEFEITO", 120, 540, 8000, 330, FRADEFEITO);
     CMBDEFEITO->setEditable(false);
     TXTCADDEFEITO = criar<CaixaTexto>("TXTCADDEFEITO", 120, 540, 8000, 330, FRADEFEITO);
+    TXTCADDEFEITO->setMaxLength(255);  // the summary's column
     legendado(criar<Rotulo>("LBLMDESCEDEFEITO", 120, 1020, 4000, 240, FRADEFEITO), "DEFEITO DETALHADO");
     TXTDESCEDEFEITO = criar<CaixaTexto>("TXTDESCEDEFEITO", 120, 1260, 11340, 360, FRADEFEITO);
     legendado(criar<Rotulo>("LBLMSOLUCAOTEC", 120, 1740, 4000, 240, FRADEFEITO), "SOLUÇÃO TECNICA");
@@ -224,6 +225,7 @@ void KORVANTE_FRMDOCTECNICO::criarPesquisa(QWidget* pagina)
                             "SOFTWARE - INFORME O CODIGO DO SOFTWARE E SELECIONE A INFORMAÇÃO");
     legendado(criar<Rotulo>("LBLMCODSOFTWARE", 120, 300, 3000, 240, FRASOFTWARE), "CODIGO DO SOFTWARE");
     TXTCODSOFTWARE = criar<CaixaTexto>("TXTCODSOFTWARE", 120, 540, 3000, 330, FRASOFTWARE);
+    TXTCODSOFTWARE->setMaxLength(255);  // the software code's column
     legendado(criar<Rotulo>("LBLMINF", 3240, 300, 3000, 240, FRASOFTWARE), "INFORMAÇÃO");
     CMBINF = criar<Combo>("CMBINF", 3240, 540, 3600, 330, FRASOFTWARE);
     CMBINF->setEditable(false);
@@ -235,6 +237,7 @@ void KORVANTE_FRMDOCTECNICO::criarPesquisa(QWidget* pagina)
     CMBNOME_INF->setEditable(false);
     CMBNOME_INF->hide();
     TXTNOMEINF = criar<CaixaTexto>("TXTNOMEINF", 120, 360, 6000, 330, FRASOFTDOCS);
+    TXTNOMEINF->setMaxLength(255);  // the document name's column
     TXTNOMEINF->hide();
     FRASOFTOBS = legendado(criar<Moldura>("FRASOFTOBS", 60, 840, 11220, 1200, FRASOFTDOCS), "OBSERVAÇOES");
     TXTOBSSOFTWARE = criar<CaixaTexto>("TXTOBSSOFTWARE", 120, 360, 10980, 360, FRASOFTOBS);
