@@ -228,6 +228,9 @@ void TelaCtrlepf::criarAbaPosicaoCliente(QWidget* pagina)
     MSKDT_PCLI = mascara(f, "MSKDT_PCLI", "DATA POSIÇÃO DO CLIENTE:", "##/##/####", 0, 2);
     MSKHR_PCLI = mascara(f, "MSKHR_PCLI", "HORA :", "##:##:##", 1, 2);
     TXTDOCUMENTO = texto("TXTDOCUMENTO", "DOCUMENTO DE APROVAÇÃO.:", 3);
+    // each holds what its column of the record holds (CLIENTE_INFORMOU, DOCUMENTO): a longer text
+    // is cut at the box, where the server refused the save and the step was lost
+    for (CaixaTexto* c : {TXTCLIENTEINFORMOU, TXTDOCUMENTO}) c->setMaxLength(255);
     LBLFCDTHR_IPCLI = campo(f, "LBLFCDTHR_IPCLI", "POSICIONADO  POR  -DATA E HORA", 0, 4, 5640);
 }
 
