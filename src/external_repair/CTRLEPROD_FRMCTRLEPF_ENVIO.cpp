@@ -91,7 +91,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
         {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir", "REIMPRIMI O DOCUMENTO SELECIONADO"},
         {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-        {&BtSair, "BtSair", "&Sair"},
+        {&BtSair, "BtSair", "Sa&ir"},  // Alt+S is the save's
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
@@ -109,18 +109,20 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         QWidget* f = FRAPESQUISAR;
         // the item situation a unit must have to be marked ("TODOS" marks none)
         legendaDe("CMBSIT_ITEM", "Situação do Item", 120, 300, 1500, 300, f);
-        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 1640, 300, 1500, 330, f);
-        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 3220, 300, 1000, 300, f), "Ordenar Por");
-        CMBORDENAR = criar<Combo>("CMBORDENAR", 4220, 300, 1360, 330, f);
+        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 1640, 300, 1800, 330, f);
         criar<Combo>("CMBNOME_DEPTO", 120, 720, 2600, 330, f);
         criar<Combo>("CMBNOME_SETOR", 2840, 720, 2740, 330, f);
         TXTNR_OS = criar<CaixaTexto>("TXTNR_OS", 120, 1140, 1300, 300, f);
         TXTCTRL_INTERNO = criar<CaixaTexto>("TXTCTRL_INTERNO", 1500, 1140, 1300, 300, f);
         TXTSERIE_PECA = criar<CaixaTexto>("TXTSERIE_PECA", 2880, 1140, 1300, 300, f);
         TXTSERIAL_CLIENTE = criar<CaixaTexto>("TXTSERIAL_CLIENTE", 4260, 1140, 1300, 300, f);
-        FRATIPOTERZ = legendado(criar<Moldura>("FRATIPOTERZ", 120, 1560, 5460, 1300, f), "Tipo de Tercerização");
+        FRATIPOTERZ = legendado(criar<Moldura>("FRATIPOTERZ", 120, 1560, 5460, 800, f), "Tipo de Tercerização");
         CMBTIPO_CTRLEPF = criar<Combo>("CMBTIPO_CTRLEPF", 120, 300, 3600, 330, FRATIPOTERZ);
         LBLIDtCTRLEPF = criar<Rotulo>("LBLIDtCTRLEPF", 3840, 300, 800, 300, FRATIPOTERZ);
+        // the list's order on a line of its own: beside the item situation neither combo showed
+        // its longest entry ("Codigo do Produto", "SEM GARANTIA") whole
+        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 120, 2460, 1000, 300, f), "Ordenar Por");
+        CMBORDENAR = criar<Combo>("CMBORDENAR", 1140, 2460, 1800, 330, f);
     }
     FRAPRODUTO = legendado(criar<Moldura>("FRAPRODUTO", 5820, 60, 5700, 3000, pesquisa), "Estoque");
     {

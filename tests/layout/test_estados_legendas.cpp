@@ -332,6 +332,66 @@ TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclu
     Registro::descarregarTudo();
 }
 
+// The dispatch screen as the external-repair screen's "Enviar" opens it (the walk opens it without
+// that context, in its maintenance): the outsourcing's and the RMA's search pages, with the list
+// and order presets the step writes, and the dispatch step with a unit marked, before and after
+// the supplier is chosen.
+TEST_F(EstadosLegendas, TheDispatchsSearchAndDispatchPagesFit)
+{
+    const char* tela = "CTRLEPROD_FRMCTRLEPF_ENVIO";
+    for (const char* botao : {"BTTERCZ", "BTRMA"}) {
+        G_CONTEXTO = QStringLiteral("ENVIO");
+        auto& t = abrir<Form>(tela);
+        suporte::clicar(t, QString::fromLatin1(botao));
+        ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), botao == QLatin1String("BTTERCZ") ? "INFORMAR" : "RMA");
+        verificarPaginas(t, tela, QString::fromLatin1(botao));
+        Registro::descarregarTudo();
+    }
+    G_CONTEXTO = QStringLiteral("ENVIO");
+    auto& t = abrir<Form>(tela);
+    suporte::clicar(t, QStringLiteral("BTTERCZ"));
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), 0);
+    suporte::escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+    ASSERT_GE(t.controleComo<Grade>(QStringLiteral("GRIDDADOS"))->Rows(), 2);
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), 1);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    suporte::clicar(t, QStringLiteral("BTENVIAR"));
+    ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "ENVIAR");
+    verificarPaginas(t, tela, QStringLiteral("ENVIAR"));
+    // the supplier chosen: its freight defaults and the transport page
+    auto* fornecedores = t.controleComo<Combo>(QStringLiteral("CMBFORNECEDOR"));
+    ASSERT_GT(fornecedores->count(), 0);
+    suporte::escolher(t, QStringLiteral("CMBFORNECEDOR"), 0);
+    verificarPaginas(t, tela, QStringLiteral("ENVIAR, fornecedor escolhido"));
+    Registro::descarregarTudo();
+}
+
+// The external-repair screen shows a record's pages and steps only with a unit found: each demo
+// unit of the workflow under the maintenance process, and each step its buttons offer there.
+TEST_F(EstadosLegendas, TheExternalRepairStepsFitWithEachDemoUnit)
+{
+    const char* tela = "CTRLEPROD_FRMCTRLEPF";
+    const struct {
+        const char* unidade;
+        const char* botao;
+    } casos[] = {
+        {"P889610", "BTPOSICAOREP"}, {"P889620", "BtOrcamento"}, {"P889630", "BTAPROVAR"},
+        {"P889630", "BtReprov"},     {"P889640", "BTPOSICAOFOR"},
+    };
+    for (const auto& c : casos) {
+        G_CONTEXTO.clear();
+        auto& t = abrir<Form>(tela);
+        suporte::clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+        suporte::digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(c.unidade));
+        suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "REPARAR") << c.unidade;
+        verificarPaginas(t, tela, QString::fromLatin1(c.unidade));
+        suporte::clicar(t, QString::fromLatin1(c.botao));
+        verificarPaginas(t, tela, QStringLiteral("%1, %2").arg(QLatin1String(c.unidade), QLatin1String(c.botao)));
+        Registro::descarregarTudo();
+    }
+}
+
 TEST_F(EstadosLegendas, TheRemittancesPreNotePagesFit)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
