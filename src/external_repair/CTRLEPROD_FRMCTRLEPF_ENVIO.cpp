@@ -192,7 +192,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         QWidget* f = FRACTRELPF_TERZ;
         LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
         LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0);
-        LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0);
+        // who created the record and when: the rest of the line ("USUARIO DEMO - 11/12/2026-10:20:00")
+        LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5400);
         LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 2760, 0, 5460);
         LBLCONTA_SERFOR = campo(f, "LBLCONTA_SERFOR", nullptr, 1, 1);
         LBLSPS_TERZ = campo(f, "LBLSPS_TERZ", "SPS", 0, 2);

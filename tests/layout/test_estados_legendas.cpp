@@ -334,8 +334,8 @@ TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclu
 
 // The dispatch screen as the external-repair screen's "Enviar" opens it (the walk opens it without
 // that context, in its maintenance): the outsourcing's and the RMA's search pages, with the list
-// and order presets the step writes, and the dispatch step with a unit marked, before and after
-// the supplier is chosen.
+// and order presets the step writes, the dispatch step with a unit marked, before and after the
+// supplier is chosen, and the maintenance's reversal of a dispatch, its confirmation ticked.
 TEST_F(EstadosLegendas, TheDispatchsSearchAndDispatchPagesFit)
 {
     const char* tela = "CTRLEPROD_FRMCTRLEPF_ENVIO";
@@ -363,6 +363,20 @@ TEST_F(EstadosLegendas, TheDispatchsSearchAndDispatchPagesFit)
     ASSERT_GT(fornecedores->count(), 0);
     suporte::escolher(t, QStringLiteral("CMBFORNECEDOR"), 0);
     verificarPaginas(t, tela, QStringLiteral("ENVIAR, fornecedor escolhido"));
+    Registro::descarregarTudo();
+
+    // the maintenance's reversal of the demo's dispatch 8990, found by its order 88936, ticked
+    G_CONTEXTO = QStringLiteral("ENVIO");
+    auto& m = abrir<Form>(tela);
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+    suporte::clicarFundo(m, 2);
+    suporte::escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("9657-ESTORNO ENVIO"));
+    suporte::digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("88936"));
+    suporte::teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(m.legenda(QStringLiteral("LBLPROCESSO")), "SEL");
+    verificarPaginas(m, tela, QStringLiteral("9657, envio 8990"));
+    suporte::clicar(m, QStringLiteral("CHKESTORNO"));
+    verificar(m, tela, QStringLiteral("9657, envio 8990, CHKESTORNO"));
     Registro::descarregarTudo();
 }
 
