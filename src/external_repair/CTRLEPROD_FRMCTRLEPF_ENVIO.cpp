@@ -152,7 +152,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
             ->setText(QStringLiteral("CODIGO / PN CLIENTE / NOME DO PRODUTO"));
         LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 540, 5400, 420, f);
         LBLPNCLIENTE = criar<Rotulo>("LBLPNCLIENTE", 120, 1020, 5400, 600, f);
-        LBLPRODUTO = criar<Rotulo>("LBLPRODUTO", 120, 1680, 5400, 600, f);
+        // the name in the type its length is given (18 points up to 30 characters) takes two lines
+        LBLPRODUTO = criar<Rotulo>("LBLPRODUTO", 120, 1680, 4440, 1200, f);
+        LBLPRODUTO->setWordWrap(true);
         BTAPAGADOR = legendado(criar<Botao>("BTAPAGADOR", 4680, 2400, 780, 420, f), "Limpar");
     }
     FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 60, 3180, 11460, 1200, pesquisa), "Razão Social");

@@ -345,6 +345,34 @@ TEST_F(EstadosLegendas, TheDispatchsSearchAndDispatchPagesFit)
         suporte::clicar(t, QString::fromLatin1(botao));
         ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), botao == QLatin1String("BTTERCZ") ? "INFORMAR" : "RMA");
         verificarPaginas(t, tela, QString::fromLatin1(botao));
+        // a product found by its customer part number, shown in place of the search: the longest
+        // name and part number each type size is given for
+        const struct {
+            int codprod;
+            const char* nome;
+            const char* pn;
+        } produtos[] = {
+            {88991, "PLACA MAE1", "PN-12345"},
+            {88992, "PLACA MAE DE SERVICO", "PN-123456789"},
+            {88993, "PLACA CONTROLADORA DE POTENCIA", "PN-1234567890-1234567890-12345"},
+            {88994, "PLACA CONTROLADORA DE POTENCIAS", "PN-DEMO-2"},
+        };
+        for (const auto& p : produtos) {
+            suporte::executar("INSERT IGNORE INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, NOME_PROD, TC, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, 'S', 'E')",
+                              {p.codprod, QStringLiteral("C%1").arg(p.codprod), QString::fromLatin1(p.nome),
+                               QString::fromLatin1(p.nome)});
+            suporte::executar("INSERT IGNORE INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (?, ?, 'E')",
+                              {p.codprod, QString::fromLatin1(p.pn)});
+            suporte::escolherAba(t, QStringLiteral("TABGERAL"), 0);
+            if (t.controle(QStringLiteral("FRAPRODUTO_SELECIONADO"))->isVisibleTo(&t))
+                suporte::clicar(t, QStringLiteral("BTAPAGADOR"));
+            suporte::clicar(t, QStringLiteral("OPTBUSCA_PNCLIENTE"));
+            suporte::digitar(t, QStringLiteral("TXTPNCLIENTE"), QString::fromLatin1(p.pn));
+            suporte::teclar(t, QStringLiteral("TXTPNCLIENTE"), 13);
+            ASSERT_TRUE(t.controle(QStringLiteral("FRAPRODUTO_SELECIONADO"))->isVisibleTo(&t)) << p.pn;
+            verificar(t, tela, QStringLiteral("%1, produto %2").arg(QLatin1String(botao), QLatin1String(p.nome)));
+        }
         Registro::descarregarTudo();
     }
     G_CONTEXTO = QStringLiteral("ENVIO");
