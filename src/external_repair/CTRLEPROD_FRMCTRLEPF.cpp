@@ -60,6 +60,7 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4200, 330, FRAOPCAO);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 4440, 300, 3000, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, 4200, 300, FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setToolTip(
         QStringLiteral("ESTORNO, MANUTENÇÃO E REIMPRESSÃO: CLIQUE COM O BOTÃO DIREITO DO MOUSE SOBRE A TELA"));
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 4440, 660, 7200, 660, FRAOPCAO);
@@ -111,7 +112,7 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
         {&BtConcluir, "BtConcluir", "Conclui&r"},
         {&BtSalvar, "BtSalvar", "&Salvar"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-        {&BtSair, "BtSair", "&Sair"},
+        {&BtSair, "BtSair", "Sa&ir"},  // Alt+S is the save's
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
@@ -422,6 +423,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         }
         FRADADOS->setVisible(false);
         FRAOCF->setVisible(false);
+        LBLAJUDA->setGeometry(px(120), px(720), px(4200), px(300));
         abrirValorOrcamento();
         TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Informação"));
 
@@ -478,6 +480,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 LBLPROCESSO->setText(QStringLiteral("REPARAR"));
                 if (LBLTIPO_CTRLEPF->text() == QStringLiteral("TERCERIZAÇÃO")) TABREMESSA->setVisible(true);
             }
+            mostrarAjudaDaUnidade();
         } else if (passoDaPosicao()) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
@@ -499,6 +502,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             mostrarAbaFornecedor(FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV, false);
             TABFORNECEDOR->setTab(FOR_POSICAO);
             TABGERAL->setTab(ABA_FORNECEDOR);
+            mostrarAjudaDaUnidade();
         } else if (acaoEh("POSICAO FORNECEDOR")) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
@@ -513,8 +517,24 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             LBLFCDTHR_PREVFOR->setText(carimbo(momento));
             setTabIndex(TXTOBS_PREVFOR, 0);
             TABGERAL->setTab(ABA_PREVISAO);
+            mostrarAjudaDaUnidade();
         }
     });
+}
+
+// With a unit shown the process frame stays, its help line naming the steps the unit's buttons
+// offer (or what the step in hand asks): the design hid the frame and left the screen without a
+// word of what to press.
+void CTRLEPROD_FRMCTRLEPF::mostrarAjudaDaUnidade()
+{
+    QStringList botoes;
+    for (Botao* b : {BTPOSICAOREP, BtOrcamento, BTPOSRMA, BTAPROVAR, BTPOSICAOFOR})
+        if (b->isVisibleTo(this)) botoes << b->objectName();
+    FRAOPCAO->setVisible(true);
+    FRAOPCAO->setEnabled(true);
+    // the number frame is hidden: the line takes the frame's width, on two lines
+    LBLAJUDA->setGeometry(px(120), px(660), px(11520), px(600));
+    LBLAJUDA->setText(AJUDA_DA_UNIDADE(acao(), processoDeEstorno(), botoes));
 }
 
 void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()

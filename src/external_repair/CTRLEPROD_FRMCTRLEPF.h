@@ -149,6 +149,7 @@ private:
     bool passoDaPosicao() const;
     void mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada = true);
     void mostrarUnidade();  // tabs 0 and 1 (a repair) or 6 (an RMA)
+    void mostrarAjudaDaUnidade();  // the process frame and its help line, a unit shown or a step of it
     // The customer's position on the budget prepared with the situation's text: its tab, today,
     // now and the user's stamp, the save offered instead of approve and refuse.
     void prepararPosicaoCliente(const QString& situacao);

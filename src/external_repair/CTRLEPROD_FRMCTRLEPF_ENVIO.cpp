@@ -91,7 +91,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarControles()
         {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir", "REIMPRIMI O DOCUMENTO SELECIONADO"},
         {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-        {&BtSair, "BtSair", "&Sair"},
+        {&BtSair, "BtSair", "Sa&ir"},  // Alt+S is the save's
         {&BTAJUDA, "BTAJUDA", "AJUDA"},
     });
 
@@ -109,18 +109,20 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         QWidget* f = FRAPESQUISAR;
         // the item situation a unit must have to be marked ("TODOS" marks none)
         legendaDe("CMBSIT_ITEM", "Situação do Item", 120, 300, 1500, 300, f);
-        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 1640, 300, 1500, 330, f);
-        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 3220, 300, 1000, 300, f), "Ordenar Por");
-        CMBORDENAR = criar<Combo>("CMBORDENAR", 4220, 300, 1360, 330, f);
+        CMBSIT_ITEM = criar<Combo>("CMBSIT_ITEM", 1640, 300, 1800, 330, f);
         criar<Combo>("CMBNOME_DEPTO", 120, 720, 2600, 330, f);
         criar<Combo>("CMBNOME_SETOR", 2840, 720, 2740, 330, f);
         TXTNR_OS = criar<CaixaTexto>("TXTNR_OS", 120, 1140, 1300, 300, f);
         TXTCTRL_INTERNO = criar<CaixaTexto>("TXTCTRL_INTERNO", 1500, 1140, 1300, 300, f);
         TXTSERIE_PECA = criar<CaixaTexto>("TXTSERIE_PECA", 2880, 1140, 1300, 300, f);
         TXTSERIAL_CLIENTE = criar<CaixaTexto>("TXTSERIAL_CLIENTE", 4260, 1140, 1300, 300, f);
-        FRATIPOTERZ = legendado(criar<Moldura>("FRATIPOTERZ", 120, 1560, 5460, 1300, f), "Tipo de Tercerização");
+        FRATIPOTERZ = legendado(criar<Moldura>("FRATIPOTERZ", 120, 1560, 5460, 800, f), "Tipo de Tercerização");
         CMBTIPO_CTRLEPF = criar<Combo>("CMBTIPO_CTRLEPF", 120, 300, 3600, 330, FRATIPOTERZ);
         LBLIDtCTRLEPF = criar<Rotulo>("LBLIDtCTRLEPF", 3840, 300, 800, 300, FRATIPOTERZ);
+        // the list's order on a line of its own: beside the item situation neither combo showed
+        // its longest entry ("Codigo do Produto", "SEM GARANTIA") whole
+        LBLMORDENAR = legendado(criar<Rotulo>("LBLMORDENAR", 120, 2460, 1000, 300, f), "Ordenar Por");
+        CMBORDENAR = criar<Combo>("CMBORDENAR", 1140, 2460, 1800, 330, f);
     }
     FRAPRODUTO = legendado(criar<Moldura>("FRAPRODUTO", 5820, 60, 5700, 3000, pesquisa), "Estoque");
     {
@@ -150,7 +152,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
             ->setText(QStringLiteral("CODIGO / PN CLIENTE / NOME DO PRODUTO"));
         LBLCODIGO = criar<Rotulo>("LBLCODIGO", 120, 540, 5400, 420, f);
         LBLPNCLIENTE = criar<Rotulo>("LBLPNCLIENTE", 120, 1020, 5400, 600, f);
-        LBLPRODUTO = criar<Rotulo>("LBLPRODUTO", 120, 1680, 5400, 600, f);
+        // the name in the type its length is given (18 points up to 30 characters) takes two lines
+        LBLPRODUTO = criar<Rotulo>("LBLPRODUTO", 120, 1680, 4440, 1200, f);
+        LBLPRODUTO->setWordWrap(true);
         BTAPAGADOR = legendado(criar<Botao>("BTAPAGADOR", 4680, 2400, 780, 420, f), "Limpar");
     }
     FRARAZAOSOCIAL = legendado(criar<Moldura>("FRARAZAOSOCIAL", 60, 3180, 11460, 1200, pesquisa), "Razão Social");
@@ -190,7 +194,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         QWidget* f = FRACTRELPF_TERZ;
         LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
         LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0);
-        LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0);
+        // who created the record and when: the rest of the line ("USUARIO DEMO - 11/12/2026-10:20:00")
+        LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5400);
         LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 2760, 0, 5460);
         LBLCONTA_SERFOR = campo(f, "LBLCONTA_SERFOR", nullptr, 1, 1);
         LBLSPS_TERZ = campo(f, "LBLSPS_TERZ", "SPS", 0, 2);

@@ -171,6 +171,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         auto* obs = new QLabel(QStringLiteral("OBSERVAÇÃO- maximo 255 caracteres"), f);
         obs->setGeometry(px(120), px(2640), px(4000), px(240));
         TXTOBS_EM = criar<CaixaTextoMultilinha>("TXTOBS_EM", 120, 2880, 11000, 900, f);
+        TXTOBS_EM->setLimiteDigitacao(255);
     }
     FRAPRENOTA_ARQLF = criar<Moldura>("FRAPRENOTA_ARQLF", 60, 60, 11280, 5760, TABPRENOTA->pagina(3));
 

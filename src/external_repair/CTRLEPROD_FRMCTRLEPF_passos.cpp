@@ -422,6 +422,7 @@ void CTRLEPROD_FRMCTRLEPF::prepararPosicaoCliente(const QString& situacao)
     BTAPROVAR->setVisible(false);
     BtReprov->setVisible(false);
     TABGERAL->setTab(ABA_POSICAO_ORCA);
+    mostrarAjudaDaUnidade();
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTAPROVAR_Click()

@@ -66,13 +66,15 @@ void TelaCtrlepf::criarAbaOrdem(QWidget* pagina, bool codigoETipo)
     LBLCS = campo(f, "LBLCS", "SERVIÇO", 1, 5, 600);
     LBLCONTASERVICO = campo(f, "LBLCONTASERVICO", nullptr, 1, 5, 2100, 660);
     LBLDM = campo(f, "LBLDM", "DM", 2, 5, 600);
+    LBLDIAS = campo(f, "LBLDIAS", "DIAS", 2, 5, 900, 1320);
     LBLSITITEM = campo(f, "LBLSITITEM", "SIT ITEM", 3, 5);
+    // the product's situation takes two columns: its texts ("PRODUTO EM SUPORTE TECNICO") are
+    // longer than one
     LBLSPROD = campo(f, "LBLSPROD", "SITUAÇÃO PRODUTO", 0, 6, 600);
-    LBLSTATUS_PRODUTO = campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100, 660);
-    LBLSITOS = campo(f, "LBLSITOS", "SITUAÇÃO OS", 1, 6, 600);
-    LBLSTATUSOS = campo(f, "LBLSTATUSOS", nullptr, 1, 6, 2100, 660);
-    LBLFUNCIONARIO_RCBTO = campo(f, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 2, 6);
-    LBLDIAS = campo(f, "LBLDIAS", "DIAS", 3, 6, 900);
+    LBLSTATUS_PRODUTO = campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100 + LARGURA_COLUNA, 660);
+    LBLSITOS = campo(f, "LBLSITOS", "SITUAÇÃO OS", 2, 6, 600);
+    LBLSTATUSOS = campo(f, "LBLSTATUSOS", nullptr, 2, 6, 2100, 660);
+    LBLFUNCIONARIO_RCBTO = campo(f, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 3, 6);
     LBLMOSTRARPNCORRETO = criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 240 + 7 * 600, 2760, 300, f);
     LBLMOSTRARPNCORRETO->setText(QStringLiteral("PN CORRETO"));
     LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 3000, 240 + 7 * 600, 2760, 300, f);
@@ -228,6 +230,9 @@ void TelaCtrlepf::criarAbaPosicaoCliente(QWidget* pagina)
     MSKDT_PCLI = mascara(f, "MSKDT_PCLI", "DATA POSIÇÃO DO CLIENTE:", "##/##/####", 0, 2);
     MSKHR_PCLI = mascara(f, "MSKHR_PCLI", "HORA :", "##:##:##", 1, 2);
     TXTDOCUMENTO = texto("TXTDOCUMENTO", "DOCUMENTO DE APROVAÇÃO.:", 3);
+    // each holds what its column of the record holds (CLIENTE_INFORMOU, DOCUMENTO): a longer text
+    // is cut at the box, where the server refused the save and the step was lost
+    for (CaixaTexto* c : {TXTCLIENTEINFORMOU, TXTDOCUMENTO}) c->setMaxLength(255);
     LBLFCDTHR_IPCLI = campo(f, "LBLFCDTHR_IPCLI", "POSICIONADO  POR  -DATA E HORA", 0, 4, 5640);
 }
 

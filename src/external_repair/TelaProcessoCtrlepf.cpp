@@ -140,11 +140,11 @@ Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* l
     const int topo = 240 + linha * ALTURA_LINHA;
     if (legenda) {
         auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        // a caption longer than its place runs on over the line's next place, left empty for it
+        // a caption longer than its place runs on over the line's next place, left empty for it;
+        // no wider than its text or its label, so that it never lies over the caption of a field
+        // beside it on the line
         titulo->setGeometry(px(esquerda), px(topo),
-                            std::max(px(std::max({largura, 2760 - deslocamento, larguraLegenda})),
-                                     titulo->sizeHint().width()),
-                            px(240));
+                            std::max(px(std::max(largura, larguraLegenda)), titulo->sizeHint().width()), px(240));
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);

@@ -132,7 +132,7 @@ protected:
     static constexpr int ALTURA_LINHA = 600;
 
     // A caption and its framed value label on a page, at a column and line of the page's grid
-    // (moved right by `deslocamento` twips). The caption is as wide as its column, or as the label,
+    // (moved right by `deslocamento` twips). The caption is as wide as its text, or as the label,
     // or `larguraLegenda` where a long caption runs over a column no caption of its line takes.
     plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
                                   int largura = 2760, int deslocamento = 0, int larguraLegenda = 0);

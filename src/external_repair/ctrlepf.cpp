@@ -625,4 +625,34 @@ void CARREGAR_PROCESSOS_CTRLEPF(plataforma::ui::Combo& CMBSEL, plataforma::ui::R
                                                  QStringLiteral("PRC"), LBLPRC);
 }
 
+QString AJUDA_DA_UNIDADE(const QString& PROCESSO, bool estorno, const QStringList& botoes)
+{
+    const QString desistir = QStringLiteral(" - OU TECLE CANCELAR PARA DESISTIR");
+    if (QStringList{QStringLiteral("POSICAO REPARO"), QStringLiteral("ORCAMENTO"), QStringLiteral("POSICAO FORRMA")}
+            .contains(PROCESSO))
+        return QStringLiteral("ESCOLHA A POSIÇÃO DO FORNECEDOR, INFORME QUEM A DEU E TECLE SALVAR") + desistir;
+    if (PROCESSO == QLatin1String("POSICAO FORNECEDOR"))
+        return QStringLiteral("INFORME A PREVISÃO DO FORNECEDOR E TECLE PREVISÃO") + desistir;
+    if (PROCESSO == QLatin1String("POSICAO CLIENTE"))
+        return QStringLiteral("INFORME O RESPONSAVEL DO CLIENTE PELA POSIÇÃO E TECLE SALVAR") + desistir;
+    const QString voltar = QStringLiteral("CANCELAR PARA ESCOLHER OUTRA UNIDADE");
+    if (estorno)
+        return QStringLiteral("NA ABA ESTORNAR ESCOLHA O MOTIVO, INFORME A JUSTIFICATIVA E MARQUE A CIÊNCIA PARA "
+                              "TECLAR ESTORNAR - OU TECLE ") +
+               voltar;
+    // each step button shown, by what it enters
+    static const std::pair<const char*, const char*> PASSOS[] = {
+        {"BTPOSICAOREP", "POSIÇÃO REPARO PARA A POSIÇÃO DO FORNECEDOR"},
+        {"BtOrcamento", "ORÇAMENTO PARA O ORÇAMENTO DO FORNECEDOR"},
+        {"BTPOSRMA", "POSIÇÃO RMA PARA A RESPOSTA DO FORNECEDOR AO RMA"},
+        {"BTAPROVAR", "APROVAR OU REPROVAR PARA A POSIÇÃO DO CLIENTE SOBRE O ORÇAMENTO"},
+        {"BTPOSICAOFOR", "PREV FOR PARA A PREVISÃO DO FORNECEDOR"},
+    };
+    QStringList passos;
+    for (const auto& [botao, texto] : PASSOS)
+        if (botoes.contains(QLatin1String(botao))) passos << QString::fromUtf8(texto);
+    if (passos.isEmpty()) return QStringLiteral("TECLE ") + voltar;
+    return QStringLiteral("TECLE ") + passos.join(QStringLiteral(" OU ")) + QStringLiteral(" - OU TECLE ") + voltar;
+}
+
 }  // namespace external_repair

@@ -193,4 +193,10 @@ QString STATUS_COM_TEXTO(const QString& SPS);
 QString MSG_PASSO_GRAVADO(const QString& PROCESSO, const QString& SITORCA, const QString& NR_CTRLEPF,
                           const QString& NR_OS, const QString& SPS);
 
+// The help line of the record screen once a unit is shown and in the steps it starts: with the
+// unit shown (PROCESSO "SEL", "REPARAR", "ENVIO"), the steps its buttons offer (`botoes`, the
+// names of the step buttons shown, in the bar's order) and the way back, or a reversal's page
+// (`estorno`); in a step, what it asks and the button that saves it.
+QString AJUDA_DA_UNIDADE(const QString& PROCESSO, bool estorno, const QStringList& botoes);
+
 }  // namespace external_repair

@@ -122,6 +122,40 @@ TEST(PosicaoFornecedorCtrlepf, ThePositionAndTheAccountSayWhatThePositionPageAsk
     }
 }
 
+// The help line with a unit shown names the steps of the buttons shown only, in the bar's order,
+// and the way back; a reversal's page and each step say what they ask and which button saves.
+TEST(AjudaCtrlepf, TheUnitsHelpNamesTheStepsItsButtonsOffer)
+{
+    const struct {
+        const char* processo;
+        bool estorno;
+        QStringList botoes;
+        const char* esperado;
+    } casos[] = {
+        {"REPARAR", false, {"BTPOSICAOFOR", "BTPOSICAOREP"},
+         "TECLE POSIÇÃO REPARO PARA A POSIÇÃO DO FORNECEDOR OU PREV FOR PARA A PREVISÃO DO FORNECEDOR - OU TECLE "
+         "CANCELAR PARA ESCOLHER OUTRA UNIDADE"},
+        {"SEL", false, {"BTAPROVAR"},
+         "TECLE APROVAR OU REPROVAR PARA A POSIÇÃO DO CLIENTE SOBRE O ORÇAMENTO - OU TECLE CANCELAR PARA ESCOLHER "
+         "OUTRA UNIDADE"},
+        {"SEL", false, {}, "TECLE CANCELAR PARA ESCOLHER OUTRA UNIDADE"},
+        {"SEL", true, {"BTPOSICAOFOR"},
+         "NA ABA ESTORNAR ESCOLHA O MOTIVO, INFORME A JUSTIFICATIVA E MARQUE A CIÊNCIA PARA TECLAR ESTORNAR - OU "
+         "TECLE CANCELAR PARA ESCOLHER OUTRA UNIDADE"},
+        {"ORCAMENTO", false, {},
+         "ESCOLHA A POSIÇÃO DO FORNECEDOR, INFORME QUEM A DEU E TECLE SALVAR - OU TECLE CANCELAR PARA DESISTIR"},
+        {"POSICAO FORRMA", false, {},
+         "ESCOLHA A POSIÇÃO DO FORNECEDOR, INFORME QUEM A DEU E TECLE SALVAR - OU TECLE CANCELAR PARA DESISTIR"},
+        {"POSICAO FORNECEDOR", false, {"BTPOSICAOREP"},
+         "INFORME A PREVISÃO DO FORNECEDOR E TECLE PREVISÃO - OU TECLE CANCELAR PARA DESISTIR"},
+        {"POSICAO CLIENTE", false, {},
+         "INFORME O RESPONSAVEL DO CLIENTE PELA POSIÇÃO E TECLE SALVAR - OU TECLE CANCELAR PARA DESISTIR"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(AJUDA_DA_UNIDADE(QString::fromLatin1(c.processo), c.estorno, c.botoes), QString::fromUtf8(c.esperado))
+            << c.processo << " " << c.botoes.join(',').toStdString();
+}
+
 TEST(PrazosCtrlepf, TheDaysOfATermAndTheCompleteDatesAndTimes)
 {
     const std::pair<const char*, long long> prazos[] = {{"15 DIAS", 15}, {"10 DIAS", 10}, {"120 DIAS", 120},

@@ -872,6 +872,36 @@ TEST_F(ConclusaoRemessa, NoToTheConfirmationLeadsToTheAbortQuestion)
     EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
 }
 
+// The observation takes the 255 characters its caption ("OBSERVAÇÃO- maximo 255 caracteres")
+// promises: a longer text pasted in is cut there with the user told, and the protocol, its
+// position and the remittance record keep what the box shows.
+TEST_F(ConclusaoRemessa, TheObservationHoldsWhatItsCaptionPromises)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    mensagens.esperar(ui::mensagemTextoCortado(255), OK_SOMENTE | EXCLAMACAO, ui::TITULO_TEXTO_CORTADO);
+    t.moverFoco(t.TXTOBS_EM);
+    t.TXTOBS_EM->insertPlainText(QString(300, QLatin1Char('C')));
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_EQ(t.TXTOBS_EM->text().size(), 255);
+    const QString remessa = proximaChave(QStringLiteral("os_ctrlepf_rmt"));
+    const QString protocolo = proximaChave(QStringLiteral("derec_rmx"));
+    const QString prenota = proximaChave(QStringLiteral("fiscal_arqlf"));
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA CTRLEPF - "
+                                     "RMX >> %2 - PRENOTA >> %3")
+                          .arg(remessa, protocolo, prenota));
+    esperarImpressao(RESP_NAO, RESP_NAO);
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    const QString guardada(255, QLatin1Char('C'));
+    EXPECT_EQ(consultar("SELECT OBSERVACAO FROM derec_rmx WHERE RMX = ?", {protocolo})["OBSERVACAO"].texto(), guardada);
+    EXPECT_EQ(consultar("SELECT OBS_EVP FROM derec_rmx_posicao WHERE RMX = ?", {protocolo})["OBS_EVP"].texto(),
+              guardada);
+    EXPECT_EQ(consultar("SELECT OBSERVACAO FROM os_ctrlepf_rmt WHERE NR_RMT = ?", {remessa})["OBSERVACAO"].texto(),
+              guardada);
+}
+
 // The conclusion's first label failing, after the remittance is saved: the label's code.
 TEST_F(ConclusaoRemessa, AFailingLabelAfterTheSaveIsReportedUnderTheLabelsCode)
 {

@@ -673,6 +673,39 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     EXPECT_EQ(coluna(8102, "SIT_PAG").texto(), "9");
 }
 
+// Who answered for the customer and the approval document hold what their columns hold: a longer
+// text pasted in is cut at the box with the user told, and the approval is saved, where the
+// database refused the step and the error report ended the program.
+TEST_F(TelaCtrlepf, TheCustomersAnswerTakesNoTextLongerThanItsColumn)
+{
+    const struct {
+        const char* caixa;
+        const char* coluna;
+    } casos[] = {
+        {"TXTCLIENTEINFORMOU", "CLIENTE_INFORMOU"},
+        {"TXTDOCUMENTO", "DOCUMENTO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        executar("UPDATE os_ctrlepf SET SPS = 385, SIT_ORCA = '9', CLIENTE_INFORMOU = NULL, DOCUMENTO = NULL "
+                 "WHERE NR_CTRLEPF = 8102");
+        executar("UPDATE os_arquivo_posicao SET SPS = 385 WHERE NR_OS = 6202");
+        CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
+        clicar(t, "BTAPROVAR");
+        if (QLatin1String(c.caixa) != QLatin1String("TXTCLIENTEINFORMOU")) digitar(t, "TXTCLIENTEINFORMOU", "ANA");
+        mensagens.esperar(ui::mensagemTextoCortado(255), OK_SOMENTE | EXCLAMACAO, ui::TITULO_TEXTO_CORTADO);
+        colar(t, QString::fromLatin1(c.caixa), QString(300, QLatin1Char('B')));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.caixa)).size(), 255);
+        mensagens.esperar(QStringLiteral("ORÇAMENTO APROVADO PELO CLIENTE - CTRLEPF NR >>>> 8102 GRAVADO COM SUCESSO - "
+                                         "STATUS >> 388-ORCAMENTO APROVADO - ORDEM DE SERVIÇO >> 6202"));
+        clicar(t, "BtSalvar");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(coluna(8102, c.coluna).texto(), QString(255, QLatin1Char('B')));
+        EXPECT_EQ(posicao(6202), 388);
+    }
+}
+
 // The reversal of a customer's refusal brings back the supplier's values the refusal replaced
 // with zeros; a record whose values were entered again since keeps them.
 TEST_F(TelaCtrlepf, TheRefusalsReversalBringsTheSuppliersValuesBack)

@@ -52,6 +52,9 @@ const Admitida ADMITIDAS[] = {
     // maintenance (the reprint and the reversal of a remittance): Concluir shows once the delivery
     // kind is chosen
     {"CTRLEPROD_FRMCTRLEPF_REMESSA", "LBLAJUDA > CONCLUIR"},
+    // the dispatch step ("INFORME O FORNECEDOR - TECLE SALVAR …") names Salvar, which shows once
+    // the supplier is chosen: the step the help asks first, written apart by its dash
+    {"CTRLEPROD_FRMCTRLEPF_ENVIO", "LBLAJUDA > SALVAR"},
     // a transfer's or a sending's release names the destination's answers: Liberar shows once
     // "LIBERADO" is chosen on the Destino page, Recusar once "NÃO CONFORME" and a reason are; the
     // walk, one step from the list's row and choosing lists only on the page in front, does not

@@ -332,6 +332,108 @@ TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclu
     Registro::descarregarTudo();
 }
 
+// The dispatch screen as the external-repair screen's "Enviar" opens it (the walk opens it without
+// that context, in its maintenance): the outsourcing's and the RMA's search pages, with the list
+// and order presets the step writes, the dispatch step with a unit marked, before and after the
+// supplier is chosen, and the maintenance's reversal of a dispatch, its confirmation ticked.
+TEST_F(EstadosLegendas, TheDispatchsSearchAndDispatchPagesFit)
+{
+    const char* tela = "CTRLEPROD_FRMCTRLEPF_ENVIO";
+    for (const char* botao : {"BTTERCZ", "BTRMA"}) {
+        G_CONTEXTO = QStringLiteral("ENVIO");
+        auto& t = abrir<Form>(tela);
+        suporte::clicar(t, QString::fromLatin1(botao));
+        ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), botao == QLatin1String("BTTERCZ") ? "INFORMAR" : "RMA");
+        verificarPaginas(t, tela, QString::fromLatin1(botao));
+        // a product found by its customer part number, shown in place of the search: the longest
+        // name and part number each type size is given for
+        const struct {
+            int codprod;
+            const char* nome;
+            const char* pn;
+        } produtos[] = {
+            {88991, "PLACA MAE1", "PN-12345"},
+            {88992, "PLACA MAE DE SERVICO", "PN-123456789"},
+            {88993, "PLACA CONTROLADORA DE POTENCIA", "PN-1234567890-1234567890-12345"},
+            {88994, "PLACA CONTROLADORA DE POTENCIAS", "PN-DEMO-2"},
+        };
+        for (const auto& p : produtos) {
+            suporte::executar("INSERT IGNORE INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, NOME_PROD, TC, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, 'S', 'E')",
+                              {p.codprod, QStringLiteral("C%1").arg(p.codprod), QString::fromLatin1(p.nome),
+                               QString::fromLatin1(p.nome)});
+            suporte::executar("INSERT IGNORE INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (?, ?, 'E')",
+                              {p.codprod, QString::fromLatin1(p.pn)});
+            suporte::escolherAba(t, QStringLiteral("TABGERAL"), 0);
+            if (t.controle(QStringLiteral("FRAPRODUTO_SELECIONADO"))->isVisibleTo(&t))
+                suporte::clicar(t, QStringLiteral("BTAPAGADOR"));
+            suporte::clicar(t, QStringLiteral("OPTBUSCA_PNCLIENTE"));
+            suporte::digitar(t, QStringLiteral("TXTPNCLIENTE"), QString::fromLatin1(p.pn));
+            suporte::teclar(t, QStringLiteral("TXTPNCLIENTE"), 13);
+            ASSERT_TRUE(t.controle(QStringLiteral("FRAPRODUTO_SELECIONADO"))->isVisibleTo(&t)) << p.pn;
+            verificar(t, tela, QStringLiteral("%1, produto %2").arg(QLatin1String(botao), QLatin1String(p.nome)));
+        }
+        Registro::descarregarTudo();
+    }
+    G_CONTEXTO = QStringLiteral("ENVIO");
+    auto& t = abrir<Form>(tela);
+    suporte::clicar(t, QStringLiteral("BTTERCZ"));
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), 0);
+    suporte::escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+    ASSERT_GE(t.controleComo<Grade>(QStringLiteral("GRIDDADOS"))->Rows(), 2);
+    suporte::escolherAba(t, QStringLiteral("TABGERAL"), 1);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    suporte::clicar(t, QStringLiteral("BTENVIAR"));
+    ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "ENVIAR");
+    verificarPaginas(t, tela, QStringLiteral("ENVIAR"));
+    // the supplier chosen: its freight defaults and the transport page
+    auto* fornecedores = t.controleComo<Combo>(QStringLiteral("CMBFORNECEDOR"));
+    ASSERT_GT(fornecedores->count(), 0);
+    suporte::escolher(t, QStringLiteral("CMBFORNECEDOR"), 0);
+    verificarPaginas(t, tela, QStringLiteral("ENVIAR, fornecedor escolhido"));
+    Registro::descarregarTudo();
+
+    // the maintenance's reversal of the demo's dispatch 8990, found by its order 88936, ticked
+    G_CONTEXTO = QStringLiteral("ENVIO");
+    auto& m = abrir<Form>(tela);
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+    suporte::clicarFundo(m, 2);
+    suporte::escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("9657-ESTORNO ENVIO"));
+    suporte::digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("88936"));
+    suporte::teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(m.legenda(QStringLiteral("LBLPROCESSO")), "SEL");
+    verificarPaginas(m, tela, QStringLiteral("9657, envio 8990"));
+    suporte::clicar(m, QStringLiteral("CHKESTORNO"));
+    verificar(m, tela, QStringLiteral("9657, envio 8990, CHKESTORNO"));
+    Registro::descarregarTudo();
+}
+
+// The external-repair screen shows a record's pages and steps only with a unit found: each demo
+// unit of the workflow under the maintenance process, and each step its buttons offer there.
+TEST_F(EstadosLegendas, TheExternalRepairStepsFitWithEachDemoUnit)
+{
+    const char* tela = "CTRLEPROD_FRMCTRLEPF";
+    const struct {
+        const char* unidade;
+        const char* botao;
+    } casos[] = {
+        {"P889610", "BTPOSICAOREP"}, {"P889620", "BtOrcamento"}, {"P889630", "BTAPROVAR"},
+        {"P889630", "BtReprov"},     {"P889640", "BTPOSICAOFOR"},
+    };
+    for (const auto& c : casos) {
+        G_CONTEXTO.clear();
+        auto& t = abrir<Form>(tela);
+        suporte::clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+        suporte::digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(c.unidade));
+        suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "REPARAR") << c.unidade;
+        verificarPaginas(t, tela, QString::fromLatin1(c.unidade));
+        suporte::clicar(t, QString::fromLatin1(c.botao));
+        verificarPaginas(t, tela, QStringLiteral("%1, %2").arg(QLatin1String(c.unidade), QLatin1String(c.botao)));
+        Registro::descarregarTudo();
+    }
+}
+
 TEST_F(EstadosLegendas, TheRemittancesPreNotePagesFit)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
