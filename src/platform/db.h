@@ -363,6 +363,19 @@ public:
     bool numeroTomado() const { return numero() == 1062; }
 };
 
+// A value a statement writes that its column cannot hold: a text longer than the column (1406,
+// "Data too long for column 'X' at row 1") or a number outside its range (1264, "Out of range value
+// for column 'X' at row 1"). What the user typed, not the server, stands in the way: the error trap
+// undoes the action's unit of work, tells the user which value did not fit and keeps the screen
+// with what was typed, as it does for a lock conflict it cannot get past.
+class ValorNaoCabe : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+    bool texto() const { return numero() == 1406; }
+    // The column the server names, empty when its text names none.
+    QString coluna() const;
+};
+
 // What this thread has had the database keep since it started: each outermost unit of work
 // committed and each writing statement run outside one. An action run again after one of them
 // would do it twice.

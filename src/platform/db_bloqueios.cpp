@@ -42,6 +42,22 @@ constexpr size_t SORTEIOS_FORA = 16;
     throw erro;
 }
 
+}  // namespace interno
+
+QString ValorNaoCabe::coluna() const
+{
+    // "... for column 'X' at row 1"
+    static const QLatin1StringView INICIO("for column '");
+    const QString texto = descricao();
+    const qsizetype i = texto.indexOf(INICIO);
+    if (i < 0) return {};
+    const qsizetype de = i + INICIO.size();
+    const qsizetype ate = texto.indexOf(QLatin1Char('\''), de);
+    return ate < 0 ? QString() : texto.mid(de, ate - de);
+}
+
+namespace interno {
+
 bool numeroSorteado(const QString& texto)
 {
     // "Duplicate entry '12-3' for key 'NR_DOC'": the key's values, joined by "-"

@@ -154,6 +154,9 @@ void abandonarUnidade();
 constexpr long ERRO_IMPASSE = 1213;
 constexpr long ERRO_ESPERA_BLOQUEIO = 1205;
 constexpr long ERRO_CHAVE_DUPLICADA = 1062;
+// A value its column cannot hold (db::ValorNaoCabe).
+constexpr long ERRO_TEXTO_LONGO = 1406;
+constexpr long ERRO_FORA_DA_FAIXA = 1264;
 // A lock conflict. A deadlock, or a number drawn that another workstation's commit took first,
 // inside a unit of work fails the unit whole.
 [[noreturn]] void lancarConflito(long numero, const QString& texto);

@@ -237,6 +237,8 @@ bool perguntarAoLado(const ParametrosConexao& p, int segundos)
     // a number drawn that another workstation's commit took first: the action runs again and draws
     // the next
     if (numero == ERRO_CHAVE_DUPLICADA && numeroSorteado(texto)) lancarConflito(numero, texto);
+    // a value typed that its column cannot hold: the user's to correct, the screen stays
+    if (numero == ERRO_TEXTO_LONGO || numero == ERRO_FORA_DA_FAIXA) throw ValorNaoCabe(numero, texto);
     // (an open refused has no session to lose: the caller tells what it was)
     if (f && ok && sessaoPerdida(static_cast<unsigned>(numero))) lancarPerdida(numero, texto, f, aposta);
     throw ErroBanco(numero, texto);

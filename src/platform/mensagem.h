@@ -62,6 +62,12 @@ void definirProvedorMensagens(ProvedorMensagens* provedor);
 // while what the action had saved before it stays.
 QString MSG_CONFLITO_NADA_GRAVADO(int tentativas, const QString& codigo, const QString& procedimento);
 QString MSG_CONFLITO_PARTE_GRAVADA(const QString& codigo, const QString& procedimento);
+// A value typed that its column cannot hold (db::ValorNaoCabe): which one, and what of the action
+// was kept ("O TEXTO INFORMADO PARA OBSERVACAO TEM MAIS CARACTERES DO QUE O CAMPO ACEITA. NADA DESTA
+// AÇÃO FOI GRAVADO (K-0151-00012 - GRAVAR_OS). A TELA CONTINUA ABERTA: CORRIJA O VALOR E FAÇA DE
+// NOVO.").
+QString MSG_VALOR_NAO_CABE(bool texto, const QString& coluna, bool nadaGravado, const QString& codigo,
+                           const QString& procedimento);
 
 // What a button with no action in this version says when pressed, rather than nothing.
 inline const QString MSG_NAO_DISPONIVEL = QStringLiteral("ESTA FUNÇÃO NÃO ESTÁ DISPONÍVEL NESTA VERSÃO DO SISTEMA");

@@ -209,6 +209,23 @@ QString MSG_CONFLITO_NADA_GRAVADO(int tentativas, const QString& codigo, const Q
            QStringLiteral(" (%1 - %2). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO.").arg(codigo, procedimento);
 }
 
+QString MSG_VALOR_NAO_CABE(bool texto, const QString& coluna, bool nadaGravado, const QString& codigo,
+                           const QString& procedimento)
+{
+    const QString valor = coluna.isEmpty()
+                              ? QStringLiteral("UM VALOR INFORMADO NÃO CABE NO CAMPO DA TABELA.")
+                              : (texto ? QStringLiteral("O TEXTO INFORMADO PARA %1 TEM MAIS CARACTERES DO QUE O CAMPO ACEITA.")
+                                       : QStringLiteral("O NUMERO INFORMADO PARA %1 ESTÁ FORA DO QUE O CAMPO ACEITA."))
+                                    .arg(coluna.toUpper());
+    return valor +
+           (nadaGravado ? QStringLiteral(" NADA DESTA AÇÃO FOI GRAVADO (%1 - %2). A TELA CONTINUA ABERTA: CORRIJA O "
+                                         "VALOR E FAÇA DE NOVO.")
+                        : QStringLiteral(" A GRAVAÇÃO DE %1 - %2 NÃO FOI FEITA E NADA DELA FICOU GRAVADO; O QUE ESTA "
+                                         "AÇÃO JÁ TINHA GRAVADO ANTES DELA FICOU GRAVADO. A TELA CONTINUA ABERTA: "
+                                         "CONFIRA OS DADOS ANTES DE FAZER DE NOVO O QUE FALTOU."))
+               .arg(codigo, procedimento);
+}
+
 QString MSG_CONFLITO_PARTE_GRAVADA(const QString& codigo, const QString& procedimento)
 {
     return QStringLiteral(
@@ -346,6 +363,17 @@ void executarRetentando(const QString& codigo, const QString& procedimento, cons
                                      : MSG_CONFLITO_PARTE_GRAVADA(onde, nome),
                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             throw AcaoInterrompida("a lock conflict the action could not get past");
+        } catch (const db::ValorNaoCabe& v) {
+            // a value typed that its column cannot hold: running again would fail alike; the unit
+            // is undone, the user told which value and what was kept, and the screen stays
+            const std::optional<CodigoDoPasso> passo = retirarCodigoDoPasso();
+            db::UnidadeTrabalho::desfazerTudo();
+            std::fprintf(stderr, "TALVEXO18: a value its column cannot hold in %s: %s\n",
+                         (passo ? passo->procedimento : procedimento).toLocal8Bit().constData(), v.what());
+            mensagem(MSG_VALOR_NAO_CABE(v.texto(), v.coluna(), t.nadaGravado(), passo ? passo->codigo : codigo,
+                                        passo ? passo->procedimento : procedimento),
+                     OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            throw AcaoInterrompida("a value its column cannot hold");
         } catch (const db::EsperaCancelada&) {
             // the user stopped waiting for the server: what the action wrote is undone (its
             // sessions already ended on the server) and the screen stays
@@ -523,6 +551,11 @@ void trap(Form* tela, const QString& codigo, const QString& procedimento, const 
         throw;
     } catch (const db::ConflitoBloqueio&) {
         if (!dentroDeUnidade) throw;  // (executarRetentando ends every conflict it is given)
+        marcarFalhaDoPasso(codigo.toUtf8().constData(), procedimento.toUtf8().constData());
+        throw;
+    } catch (const db::ValorNaoCabe&) {
+        // inside a unit of work the value fails the unit whole: the trap outside it tells the user
+        if (!dentroDeUnidade) throw;
         marcarFalhaDoPasso(codigo.toUtf8().constData(), procedimento.toUtf8().constData());
         throw;
     } catch (const ErroExecucao& e) {
