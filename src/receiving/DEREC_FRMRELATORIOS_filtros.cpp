@@ -77,13 +77,19 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
     };
     TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
     CMBCLASSE->Click = [this] { CMBCLASSE_Click(); };
-    // a product found: its grouping box goes and the search is offered again; the product cleared
-    // with the eraser: the box comes back as it was ticked, and the result shown stays
+    // a product found: its grouping box goes; the product cleared with the eraser: the box comes
+    // back as it was ticked. Either way the result shown is withdrawn and the search offered again:
+    // the printout heads its list with the product standing when Imprimir is pressed ("+PRODUTO"
+    // in the report key, "PRODUTO .:"), so a list searched before would print under a product it
+    // was never narrowed to, or a product's list as every product's
     painel.aoEscolher = [this] {
         ocultarAgrupamento(CHKAGRP_PRODUTO, true);
-        BTPESQUISAR->show();
+        ATUALIZAR_PESQUISA();
     };
-    painel.aoLimpar = [this] { ocultarAgrupamento(CHKAGRP_PRODUTO, false); };
+    painel.aoLimpar = [this] {
+        ocultarAgrupamento(CHKAGRP_PRODUTO, false);
+        ATUALIZAR_PESQUISA();
+    };
 }
 
 // ----- status and purchase order

@@ -661,7 +661,24 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
     EXPECT_TRUE(t.visivel("FRAPRODUTO"));
     EXPECT_FALSE(t.CHKAGRP_PRODUTO->isHidden()) << "the grouping by product is offered again";
     EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 0);
-    EXPECT_TRUE(t.TABGERAL->TabVisible(7)) << "the eraser withdraws no result";
+    // the list searched for the product is withdrawn: printed now, it would head the product's
+    // items as every product's
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+
+    // a product found after a search withdraws the list of every product the same way
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.TABGERAL->TabVisible(7));
+    ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+    escolherAba(t, "TABGERAL", 2);
+    digitar(t, "TXTPNCLIENTE", "pn-501");
+    suporte::teclar(t, "TXTPNCLIENTE", 13);
+    ASSERT_EQ(t.painel.LBLCODPROD->text(), "7181");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+    clicar(t, "BTAPAGADOR");
 
     // and it stays offered on the summed page, through a cancel and a new report
     clicar(t, "BTCANCELAR");
@@ -672,10 +689,10 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
 }
 
 // A product chosen in the product lookup comes back as the lookup writes it for this screen: the
-// four labels and the chosen frame, and nothing else. The grouping box "PRODUTO" keeps its place
-// and its tick (only the panel's own search takes it away), the search button and the result
-// shown stay as they were; the next summed search keeps to that product, and the eraser brings the
-// entry back with the box where it was.
+// four labels and the chosen frame, and the search offered again in place of the result shown
+// (its print and export go). The grouping box "PRODUTO" keeps its place and its tick (only the
+// panel's own search takes it away); the next summed search keeps to that product, and the eraser
+// brings the entry back with the box where it was.
 TEST_F(TelaRelatoriosDerec, AProductChosenInTheLookupFiltersTheReportAndLeavesTheGroupingBox)
 {
     dialogs::REGISTRAR_TELAS();
@@ -699,9 +716,9 @@ TEST_F(TelaRelatoriosDerec, AProductChosenInTheLookupFiltersTheReportAndLeavesTh
     EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
     EXPECT_FALSE(t.CHKAGRP_PRODUTO->isHidden());
     EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 1);
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
-    EXPECT_TRUE(t.TABGERAL->TabVisible(7));
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), todos);
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7)) << "the summed list of every product is withdrawn";
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
 
     // a box changed on the grouping page offers the search again
     escolherAba(t, "TABGERAL", 8);
