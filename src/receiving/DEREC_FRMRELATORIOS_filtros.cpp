@@ -45,8 +45,12 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
                                      {"D-0147-05174", "LBLMSERIE_Click"},
                                      {"D-0147-05177", "LBLMSERIALCLI_Click"}}},
                   .setorTecla = {"D-0147-00064", "CMBNOME_SETOR_KeyPress"}};
-    // a typed order number keeps no thousands separators; a clear offers nothing
-    modo = {.numeroSemPontos = true};
+    // a typed order number keeps no thousands separators; every change of a filter, its clear
+    // labels and the equipment cascade included, withdraws a result shown and offers the search
+    // again: the printout builds its report key and its heading from the filters standing when
+    // Imprimir is pressed, so a list searched under a status, a sector, an order or an account
+    // and printed after its clear came out under another layout and heading than its own
+    modo = {.reoferecerSempre = true, .numeroSemPontos = true};
     ligarFiltrosComuns();
 
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
@@ -167,7 +171,9 @@ void DEREC_FRMRELATORIOS::TXTDOCFISCAL_LostFocus()
 void DEREC_FRMRELATORIOS::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
-        if (!CMBCLASSE->text().isEmpty()) cascata.escolherClasse();
+        if (CMBCLASSE->text().isEmpty()) return;
+        cascata.escolherClasse();
+        reoferecer();
     });
 }
 
