@@ -51,7 +51,11 @@ const std::vector<PreparoConsultaProduto>& PREPAROS_CONSULTA_PRODUTO()
 const std::vector<EscritaProduto>& ESCRITAS_CONSULTA_PRODUTO()
 {
     static const std::vector<EscritaProduto> tabela = {
-        {"RELATORIOS DEREC", PRODUTO, {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}}, {}},
+        // the pending reports offer their search again (the print and the export go until then)
+        {"RELATORIOS DEREC",
+         PRODUTO,
+         {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}},
+         "ATUALIZAR_PESQUISA"},
         {"CADASTRO RELPNFAMILIA",
          PRODUTO_PARTN,
          {{"FRAPRODUTO", false}, {"FRAPRODUTO_SELECIONADO", true}, {"BtSalvar", true}, {"FRAFAMILIA", true}},

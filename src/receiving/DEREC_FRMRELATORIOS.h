@@ -46,7 +46,8 @@ public:
     void BtSair_Click();
     void CMBORDENAR_Click();
     void LBLMORDENAR_Click();
-    void ATUALIZAR_PESQUISA() override;
+    // also run by the product lookup once it wrote the product chosen there
+    Q_INVOKABLE void ATUALIZAR_PESQUISA() override;
 
     // report keys and modes
     void IDENTIFICAR_RELATORIO() override;

@@ -45,8 +45,12 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
                                      {"D-0147-05174", "LBLMSERIE_Click"},
                                      {"D-0147-05177", "LBLMSERIALCLI_Click"}}},
                   .setorTecla = {"D-0147-00064", "CMBNOME_SETOR_KeyPress"}};
-    // a typed order number keeps no thousands separators; a clear offers nothing
-    modo = {.numeroSemPontos = true};
+    // a typed order number keeps no thousands separators; every change of a filter, its clear
+    // labels and the equipment cascade included, withdraws a result shown and offers the search
+    // again: the printout builds its report key and its heading from the filters standing when
+    // Imprimir is pressed, so a list searched under a status, a sector, an order or an account
+    // and printed after its clear came out under another layout and heading than its own
+    modo = {.reoferecerSempre = true, .numeroSemPontos = true};
     ligarFiltrosComuns();
 
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
@@ -77,13 +81,19 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
     };
     TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
     CMBCLASSE->Click = [this] { CMBCLASSE_Click(); };
-    // a product found: its grouping box goes and the search is offered again; the product cleared
-    // with the eraser: the box comes back as it was ticked, and the result shown stays
+    // a product found: its grouping box goes; the product cleared with the eraser: the box comes
+    // back as it was ticked. Either way the result shown is withdrawn and the search offered again:
+    // the printout heads its list with the product standing when Imprimir is pressed ("+PRODUTO"
+    // in the report key, "PRODUTO .:"), so a list searched before would print under a product it
+    // was never narrowed to, or a product's list as every product's
     painel.aoEscolher = [this] {
         ocultarAgrupamento(CHKAGRP_PRODUTO, true);
-        BTPESQUISAR->show();
+        ATUALIZAR_PESQUISA();
     };
-    painel.aoLimpar = [this] { ocultarAgrupamento(CHKAGRP_PRODUTO, false); };
+    painel.aoLimpar = [this] {
+        ocultarAgrupamento(CHKAGRP_PRODUTO, false);
+        ATUALIZAR_PESQUISA();
+    };
 }
 
 // ----- status and purchase order
@@ -161,7 +171,9 @@ void DEREC_FRMRELATORIOS::TXTDOCFISCAL_LostFocus()
 void DEREC_FRMRELATORIOS::CMBCLASSE_Click()
 {
     trap("K-0075-00038", "CmbClasse_Click", [this] {
-        if (!CMBCLASSE->text().isEmpty()) cascata.escolherClasse();
+        if (CMBCLASSE->text().isEmpty()) return;
+        cascata.escolherClasse();
+        reoferecer();
     });
 }
 

@@ -40,6 +40,10 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
                   // and under each handler's own name
                   o.nomesProprios = true;
                   o.diaAnoVazio = "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO";
+                  // the printout heads its list with the party and the dates standing at
+                  // Imprimir: a party dropped or a date typed withdraws the list found before
+                  o.reoferecerAoLimparParte = true;
+                  o.reoferecerAoDigitarData = true;
                   return o;
               }()),
       painel(*this, CODIGO_PAINEL_PRODUTO,

@@ -278,6 +278,7 @@ void PaineisPesquisaRmr::LBLRAZAOSOCIAL_Click()
         for (const char* r : {"LBLCRS", "LBLCMZ", "LBLTIPOCST_RS"}) escrever(r, {});
         LBLRAZAOSOCIAL->clear();
         CMBTIPORAZAO_Click();
+        if (opcoes_.reoferecerAoLimparParte && opcoes_.ATUALIZAR_PESQUISA) opcoes_.ATUALIZAR_PESQUISA();
     });
 }
 

@@ -89,6 +89,9 @@ public:
         bool reoferecerAoDigitarData = false;
         // What the screen does besides once a party is looked up (and its branch chosen).
         std::function<void()> aoEscolherParte = {};
+        // The chosen party dropped (a click on its name or on "TIPO RS :") offers the search again
+        // and withdraws a result shown (else the result stays).
+        bool reoferecerAoLimparParte = false;
         // The kind "EMPRESA" lists the own company's establishments (CARREGAR_COMBO_EMPRESAS,
         // the class-4 rows) rather than the group's other companies the party list gives.
         bool empresaSaoEstabelecimentos = false;

@@ -486,7 +486,7 @@ TEST_F(ConsultaProduto, EachOpenerGetsWhatItsKeySaysAndLeavingWritesNothing)
         bool pesquisarVisivel;
     };
     const Caso casos[] = {
-        {"DEREC_FRMRELATORIOS", "BTCONFIRMAR", true, false},  // its search button untouched
+        {"DEREC_FRMRELATORIOS", "BTCONFIRMAR", true, true},   // the pending reports offer their search
         {"CTRLEPROD_FRMCTRLEPF_CSTRELEST", "BTCONFIRMAR", true, true},
         {"KORVANTE_FRMCSTRELEST", "BTCONFIRMAR", true, true},   // the report centre offers its search
         {"DEREC_FRMPSS_RMR", "BTCONFIRMAR", true, true},        // the receipt protocol's product filter

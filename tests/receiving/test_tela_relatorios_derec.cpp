@@ -635,8 +635,8 @@ TEST_F(TelaRelatoriosDerec, TheOwnDocumentTheNfeAndTheManufacturerChecks)
 }
 
 // The product's eraser empties the chosen product and what was typed to find it, and gives the
-// grouping by product back (unticked, as the choice left it); the result shown stays, as after a
-// choice.
+// grouping by product back (unticked, as the choice left it); the result shown is withdrawn, as
+// after a choice.
 TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGroupingByProductBack)
 {
     DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
@@ -661,7 +661,24 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
     EXPECT_TRUE(t.visivel("FRAPRODUTO"));
     EXPECT_FALSE(t.CHKAGRP_PRODUTO->isHidden()) << "the grouping by product is offered again";
     EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 0);
-    EXPECT_TRUE(t.TABGERAL->TabVisible(7)) << "the eraser withdraws no result";
+    // the list searched for the product is withdrawn: printed now, it would head the product's
+    // items as every product's
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+
+    // a product found after a search withdraws the list of every product the same way
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.TABGERAL->TabVisible(7));
+    ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+    escolherAba(t, "TABGERAL", 2);
+    digitar(t, "TXTPNCLIENTE", "pn-501");
+    suporte::teclar(t, "TXTPNCLIENTE", 13);
+    ASSERT_EQ(t.painel.LBLCODPROD->text(), "7181");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+    clicar(t, "BTAPAGADOR");
 
     // and it stays offered on the summed page, through a cancel and a new report
     clicar(t, "BTCANCELAR");
@@ -671,11 +688,87 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
     EXPECT_TRUE(t.visivel("CHKAGRP_PRODUTO"));
 }
 
+// Whatever changes a filter after a search withdraws the list found and offers the search again,
+// the clear labels and the equipment cascade included: the printout builds its report key and its
+// heading from the filters standing when Imprimir is pressed ("+STATUS", "+OCC", the party, the
+// dates), so the list of one status, order or party, printed after its clear, came out under
+// another layout and heading than the one it was searched by.
+TEST_F(TelaRelatoriosDerec, EveryChangeOfAFilterAfterASearchWithdrawsTheListFound)
+{
+    suporte::executar("INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2024', 'E')");
+    using Passo = std::function<void(DEREC_FRMRELATORIOS&)>;
+    const auto legenda = [](const char* nome) {
+        return [nome](DEREC_FRMRELATORIOS& t) {
+            // the page that holds the clear label in front, as the user sees it
+            auto* l = t.findChild<QWidget*>(QString::fromUtf8(nome));
+            ASSERT_NE(l, nullptr) << nome;
+            for (int i = 0; i < t.TABGERAL->Tabs(); ++i)
+                if (t.TABGERAL->pagina(i)->isAncestorOf(l)) escolherAba(t, "TABGERAL", i);
+            clicar(t, l->objectName());
+        };
+    };
+    struct Caso {
+        const char* nome;
+        Passo antes, depois;
+    };
+    const Passo nada = [](DEREC_FRMRELATORIOS&) {};
+    std::vector<Caso> casos;
+    for (const char* l : {"LBLMDEPTO", "LBLMSETOR", "LBLMCCSP", "LBLMSPS", "LBLMPESQUISA_OCC",
+                          "LBLMSITITEM", "LBLMStDEV", "LBLMSITPROD", "LBLMDM", "LBLMSIT_OS", "LBLMOS", "LBLMCTRLI",
+                          "LBLMSERIE", "LBLMSERIALCLI", "LBLMDOCUMENTO"})
+        casos.push_back({l, nada, legenda(l)});
+    casos.push_back({"LBLMSERVIÇO", nada, [](DEREC_FRMRELATORIOS& t) {
+                         escolherAba(t, "TABGERAL", 1);
+                         clicar(t, t.LBLMSERVICO->objectName());
+                     }});
+    casos.push_back({"the party dropped by a click on its name",
+                     [](DEREC_FRMRELATORIOS& t) {
+                         escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA");
+                         ASSERT_EQ(t.LBLCRS->text(), "7181");
+                     },
+                     [](DEREC_FRMRELATORIOS& t) {
+                         escolherAba(t, "TABGERAL", 0);
+                         clicar(t, "LBLRAZAOSOCIAL");
+                         EXPECT_EQ(t.LBLCRS->text(), "");
+                     }});
+    casos.push_back({"another month typed",
+                     [](DEREC_FRMRELATORIOS& t) {
+                         escolherTexto(t, "CMBFILTRO", "NF ENTRADA");
+                         escolherTexto(t, "CMBDATA", "MES/ANO");
+                         digitar(t, "MSKDATA", "032024");
+                     },
+                     [](DEREC_FRMRELATORIOS& t) {
+                         escolherAba(t, "TABGERAL", 0);
+                         t.paineis.MSKDATA->setCursorPosition(0);
+                         digitar(t, "MSKDATA", "02");
+                         ASSERT_EQ(t.paineis.MSKDATA->text(), "02/2024");
+                     }});
+    casos.push_back({"a manufacturer chosen", nada, [this](DEREC_FRMRELATORIOS& t) {
+                         escolherAba(t, "TABGERAL", 2);
+                         mensagens.esperar(QStringLiteral("POR FAVOR CADASTRE MARCAS RELACIONADAS A ESTE FABRICANTE EM "
+                                                          "CADASTRO DE FABRICANTES MARCA"));
+                         escolherTexto(t, "CMBFABRICANTE", "SEM MARCAS");
+                     }});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+        c.antes(t);
+        clicar(t, "BTPESQUISAR");
+        ASSERT_TRUE(t.TABGERAL->TabVisible(7));
+        ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+        c.depois(t);
+        EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+        EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+        for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+        Registro::descarregarTudo();
+    }
+}
+
 // A product chosen in the product lookup comes back as the lookup writes it for this screen: the
-// four labels and the chosen frame, and nothing else. The grouping box "PRODUTO" keeps its place
-// and its tick (only the panel's own search takes it away), the search button and the result
-// shown stay as they were; the next summed search keeps to that product, and the eraser brings the
-// entry back with the box where it was.
+// four labels and the chosen frame, and the search offered again in place of the result shown
+// (its print and export go). The grouping box "PRODUTO" keeps its place and its tick (only the
+// panel's own search takes it away); the next summed search keeps to that product, and the eraser
+// brings the entry back with the box where it was.
 TEST_F(TelaRelatoriosDerec, AProductChosenInTheLookupFiltersTheReportAndLeavesTheGroupingBox)
 {
     dialogs::REGISTRAR_TELAS();
@@ -699,9 +792,9 @@ TEST_F(TelaRelatoriosDerec, AProductChosenInTheLookupFiltersTheReportAndLeavesTh
     EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
     EXPECT_FALSE(t.CHKAGRP_PRODUTO->isHidden());
     EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 1);
-    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
-    EXPECT_TRUE(t.TABGERAL->TabVisible(7));
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), todos);
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(7)) << "the summed list of every product is withdrawn";
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
 
     // a box changed on the grouping page offers the search again
     escolherAba(t, "TABGERAL", 8);
