@@ -421,4 +421,19 @@ TEST_F(TelaDetalheCtrlepf, EachChoiceShowsItsOwnRecordAndNothingOfTheOneBefore)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+TEST_F(TelaDetalheCtrlepf, TheOrderPageShowsTheLivePositionNotACancelledOneBesideIt)
+{
+    // a reversal leaves the cancelled position row of the step it undid, written before the live one
+    executar("DELETE FROM os_arquivo_posicao WHERE NR_OS = 6371");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, SIT_REG) "
+             "VALUES (6371, 6370, 900, 9, 9, 'X')");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (6371, 6370, 382, 'E')");
+    Detalhe& t = abrirDetalhe();
+    escolherRegistro(t, "371", "8371");
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLSPS")), "382");
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLSTATUSMERIDANO")), "ENVIADO CTRLEPF");
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLSITOS")), "");
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLSPROD")), "");
+}
+
 }  // namespace
