@@ -9,6 +9,7 @@
 #include "service/parts/KORVANTE_FRMSTPECA.h"
 #include "service/parts/acesso_estoque.h"
 #include "service/parts/documentos_pecas.h"
+#include "service/parts/grades_pecas.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
 #include "support/outra_estacao.h"
@@ -16,9 +17,11 @@
 #include "core/sessao.h"
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/grade.h"
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace plataforma;
@@ -277,6 +280,40 @@ TEST_F(Pecas, TheSaleGridTotalsExactValues)
     EXPECT_EQ(b.LBLITEM->text(), "3");
     EXPECT_EQ(b.LBLQTDEITEM->text(), "7");
     EXPECT_EQ(b.LBLvPECA->text(), "30,00");
+}
+
+// A part may hold a retired stock row beside its live one: both parts grids list each item once
+// and count it once, whichever of its stock rows stands.
+TEST_F(Pecas, APartWithTwoStockRowsIsListedAndCountedOnce)
+{
+    executar("INSERT INTO sis_produto_estoque (CODPROD, ER, TE, CG, CT_VAL, SIT_REG) VALUES (501, 'S', 3, '7', 'S', 'X')");
+    executar("INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, SPS, SIT_REG) VALUES (8801, 1003, 9, 120, 'E')");
+    executar(
+        "INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG) VALUES "
+        "(88011, 8801, 1, 501, 2, 10, 120, 'E'), (88012, 8801, 2, 502, 1, 25, 120, 'E')");
+    struct Caso {
+        const char* grade;
+        std::function<service::TotaisPedidoOs(ModeloGrade&)> carregar;
+        int linhas;
+        const char* quantidade;
+        const char* valor;
+    } casos[] = {
+        // the order's sale: 2 × 501 at 10,00 and 1 × 502 at 25,00
+        {"the sale of the order", [](ModeloGrade& g) { return service::CARREGAR_GRADE_OSVDA_PEDIDO(g, 1003); }, 2, "3",
+         "45"},
+        // temporary order 77: 2 × 501 at 10,00
+        {"the temporary order", [](ModeloGrade& g) { return service::CARREGAR_GRADE_OSVDA_TEMP(g, 77, true); }, 1, "2",
+         "20"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.grade);
+        ModeloGrade g;
+        const service::TotaisPedidoOs t = c.carregar(g);
+        EXPECT_EQ(g.Rows(), c.linhas + 1);
+        EXPECT_EQ(t.linhas, c.linhas);
+        EXPECT_EQ(t.quantidade, Decimal::dePonto(c.quantidade));
+        EXPECT_EQ(t.valor, Decimal::dePonto(c.valor));
+    }
 }
 
 TEST_F(Pecas, AnAwaitedPartRaisesOneUrgentPurchaseRequestPerUnit)
