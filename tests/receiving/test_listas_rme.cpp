@@ -137,6 +137,36 @@ TEST_F(ListasRme, TheWorkflowOfTheTransferProcesses)
     EXPECT_EQ(fluxo[2].EMISSAO, "") << "no time";
 }
 
+// The catalogue holds a process once per procedure that offers it and keeps its cancelled rows:
+// each workflow entry is listed once whatever rows its process has there, under its live caption.
+TEST_F(ListasRme, AWorkflowEntryIsListedOnceUnderItsProcesssLiveCaption)
+{
+    const struct {
+        const char* linhas;  // further catalogue rows of process 440
+        const char* processo;
+    } casos[] = {
+        {"(440, 97601, 'FX40-ANTIGO', 'X')", "440-FX40-RME AGUARDA RECEBIMENTO"},
+        {"(440, 97606, 'FX40-NO LABORATORIO', 'E')", "440-FX40-RME AGUARDA RECEBIMENTO"},
+        {"(440, 97601, 'FX40-ANTIGO', 'X'), (440, 97605, 'FX40-CTRLQ', 'X')", "440-FX40-RME AGUARDA RECEBIMENTO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 440 AND PRC IS NOT NULL");
+        executar(QStringLiteral("INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES %1")
+                     .arg(QLatin1String(c.linhas)));
+        const auto fluxo = LISTAR_FLUXO_TRABALHO_RME();
+        QStringList transferencias;
+        for (const services::EntradaFluxo& e : fluxo) transferencias << e.NR_CTRL;
+        ASSERT_EQ(transferencias, (QStringList{"4101", "4104", "4103"}));
+        EXPECT_EQ(fluxo[0].PROCESSO, c.processo);
+    }
+    // with only cancelled rows left, the caption of one of them still names the process
+    executar("UPDATE meridano_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 440");
+    const auto fluxo = LISTAR_FLUXO_TRABALHO_RME();
+    ASSERT_EQ(fluxo.size(), 3u);
+    EXPECT_TRUE(fluxo[0].PROCESSO.startsWith("440-FX40-")) << fluxo[0].PROCESSO.toStdString();
+}
+
 TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
 {
     DadosRme d = LER_DADOS_RME(oficina::RME_LABORATORIO, false);
