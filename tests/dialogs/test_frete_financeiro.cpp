@@ -38,6 +38,16 @@ protected:
         e.MOEDA_PADRAO = QStringLiteral("REAL");
         return e;
     }
+    // An unpaid instalment of the whole 1.234,56 under the payment form given.
+    static EntradaDuplicataFrete duplicata(const char* forma)
+    {
+        EntradaDuplicataFrete e;
+        e.despesa = despesa("__/__/____");
+        e.VL_DESPESA_FRETE = Decimal::dePonto("1234.56");
+        e.FORMA_PAGAMENTO = QString::fromLatin1(forma);
+        e.NR_PAR = 1;
+        return e;
+    }
 };
 
 TEST_F(FreteFinanceiro, TheExpenseTakesTheNextNumberAndTheExactTotal)
@@ -98,16 +108,12 @@ TEST_F(FreteFinanceiro, TheInstalmentFollowsItsPaymentForm)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.forma);
-        EntradaDuplicataFrete e;
-        e.despesa = despesa("__/__/____");
-        e.VL_DESPESA_FRETE = Decimal::dePonto("1234.56");
-        e.FORMA_PAGAMENTO = QString::fromLatin1(c.forma);
+        EntradaDuplicataFrete e = duplicata(c.forma);
         e.pago = c.pago;
         e.DT_PAGO = QDate(2026, 12, 1);
         e.vPAGO = Decimal::dePonto("1234.56");
         e.chequeTerceiros = c.cheque;
         e.NR_PDCIA = c.pdcia;
-        e.NR_PAR = 1;
         const DuplicataFrete d = GRAVAR_FIN_DESPESA_DUPLICATA(e);
         ASSERT_TRUE(d.gravada);
         const auto r = consultar("SELECT * FROM fin_despesa_duplicata WHERE NR_DUPLICATA = ?", {d.NR_DUPLICATA});
@@ -150,10 +156,7 @@ TEST_F(FreteFinanceiro, TheInstalmentKeepsOnlyTheColumnsItsFormAndNumbersGive)
     const QDate hoje = plataforma::sistema::hoje();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.forma);
-        EntradaDuplicataFrete e;
-        e.despesa = despesa("__/__/____");
-        e.VL_DESPESA_FRETE = Decimal::dePonto("10");
-        e.FORMA_PAGAMENTO = QString::fromLatin1(c.forma);
+        EntradaDuplicataFrete e = duplicata(c.forma);
         e.CONTA = QStringLiteral("CC-1");
         e.NUMERO = QStringLiteral("N-2");
         e.ADMINISTRADORA = QStringLiteral("ADM-3");
