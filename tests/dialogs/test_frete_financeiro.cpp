@@ -15,6 +15,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 using namespace dialogs;
 using plataforma::Decimal;
@@ -35,6 +36,16 @@ protected:
         e.CMBFORMA_OPFI = QStringLiteral("A VISTA");
         e.MSKDT_VCTO = QString::fromLatin1(vencimento);
         e.MOEDA_PADRAO = QStringLiteral("REAL");
+        return e;
+    }
+    // An unpaid instalment of the whole 1.234,56 under the payment form given.
+    static EntradaDuplicataFrete duplicata(const char* forma)
+    {
+        EntradaDuplicataFrete e;
+        e.despesa = despesa("__/__/____");
+        e.VL_DESPESA_FRETE = Decimal::dePonto("1234.56");
+        e.FORMA_PAGAMENTO = QString::fromLatin1(forma);
+        e.NR_PAR = 1;
         return e;
     }
 };
@@ -97,16 +108,12 @@ TEST_F(FreteFinanceiro, TheInstalmentFollowsItsPaymentForm)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.forma);
-        EntradaDuplicataFrete e;
-        e.despesa = despesa("__/__/____");
-        e.VL_DESPESA_FRETE = Decimal::dePonto("1234.56");
-        e.FORMA_PAGAMENTO = QString::fromLatin1(c.forma);
+        EntradaDuplicataFrete e = duplicata(c.forma);
         e.pago = c.pago;
         e.DT_PAGO = QDate(2026, 12, 1);
         e.vPAGO = Decimal::dePonto("1234.56");
         e.chequeTerceiros = c.cheque;
         e.NR_PDCIA = c.pdcia;
-        e.NR_PAR = 1;
         const DuplicataFrete d = GRAVAR_FIN_DESPESA_DUPLICATA(e);
         ASSERT_TRUE(d.gravada);
         const auto r = consultar("SELECT * FROM fin_despesa_duplicata WHERE NR_DUPLICATA = ?", {d.NR_DUPLICATA});
@@ -123,6 +130,69 @@ TEST_F(FreteFinanceiro, TheInstalmentFollowsItsPaymentForm)
         EXPECT_TRUE(r["FANTASIA_BANCO"].ehNulo());
     }
     EXPECT_EQ(contar("fin_despesa_duplicata"), 5);
+}
+
+// The account, number and card administrator go to the columns of the payment form alone; the
+// instalment's other numbers are kept only when they are not 0, each dated today where it has a
+// date, a PDCIA number only under "ACERTO", surcharge and discount only once paid.
+TEST_F(FreteFinanceiro, TheInstalmentKeepsOnlyTheColumnsItsFormAndNumbersGive)
+{
+    struct Caso {
+        const char* forma;
+        bool pago;
+        long long pdcia, af, rsgt, receita;
+        // CONTA_CORRENTE, NR_CHQ, NOME_ADMINISTRADORA, NR_ORPAG, CARTAO_CREDITO ("" for Null)
+        QStringList colunas;
+        bool comPdcia;
+    };
+    const Caso casos[] = {
+        {"CHEQUE", false, 9, 0, 0, 0, {"CC-1", "N-2", "", "", ""}, false},
+        {"DEBITO AUTOMATICO", false, 0, 3, 0, 0, {"CC-1", "", "", "", ""}, false},
+        {"DEBITO C.CORRENTE", false, 0, 0, 4, 0, {"CC-1", "", "", "", ""}, false},
+        {"CARTAO DEBITO", false, 0, 0, 0, 5, {"CC-1", "", "", "", ""}, false},
+        {"CARTAO CREDITO", false, 0, 0, 0, 0, {"", "", "ADM-3", "N-2", "CC-1"}, false},
+        {"ACERTO", true, 9, 3, 4, 5, {"", "", "", "", ""}, true},
+    };
+    const QDate hoje = plataforma::sistema::hoje();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        EntradaDuplicataFrete e = duplicata(c.forma);
+        e.CONTA = QStringLiteral("CC-1");
+        e.NUMERO = QStringLiteral("N-2");
+        e.ADMINISTRADORA = QStringLiteral("ADM-3");
+        e.pago = c.pago;
+        e.vACRE = Decimal::dePonto("1.5");
+        e.vDESC = Decimal::dePonto("0.5");
+        e.NR_PDCIA = c.pdcia;
+        e.NR_AF = c.af;
+        e.NR_RSGT = c.rsgt;
+        e.NR_RECEITA = c.receita;
+        const DuplicataFrete d = GRAVAR_FIN_DESPESA_DUPLICATA(e);
+        ASSERT_TRUE(d.gravada);
+        const auto r = consultar("SELECT * FROM fin_despesa_duplicata WHERE NR_DUPLICATA = ?", {d.NR_DUPLICATA});
+        QStringList colunas;
+        for (const char* n : {"CONTA_CORRENTE", "NR_CHQ", "NOME_ADMINISTRADORA", "NR_ORPAG", "CARTAO_CREDITO"})
+            colunas << r[QString::fromLatin1(n)].texto();
+        EXPECT_EQ(colunas, c.colunas);
+        EXPECT_EQ(r["NR_PDCIA"].ehNulo(), !c.comPdcia);
+        for (const auto& [numero, coluna, data] :
+             {std::tuple{c.af, "NR_AF", "DT_AF"}, {c.rsgt, "NR_RSGT", "DT_RSGT"}, {c.receita, "NR_RECEITA", "DT_RECEITA"}}) {
+            SCOPED_TRACE(coluna);
+            EXPECT_EQ(r[QString::fromLatin1(coluna)].ehNulo(), numero == 0);
+            if (numero != 0) {
+                EXPECT_EQ(r[QString::fromLatin1(coluna)].inteiro(), numero);
+                EXPECT_EQ(r[QString::fromLatin1(data)].data(), hoje);
+            } else {
+                EXPECT_TRUE(r[QString::fromLatin1(data)].ehNulo());
+            }
+        }
+        EXPECT_EQ(r["vACRE"].ehNulo(), !c.pago);
+        EXPECT_EQ(r["vDESC"].ehNulo(), !c.pago);
+        if (c.pago) {
+            EXPECT_EQ(r["vACRE"].decimal(), Decimal::dePonto("1.5"));
+            EXPECT_EQ(r["SIT_TITULO"].texto() + r["SIT_REG"].texto(), "FF");  // paid comes before "ACERTO"
+        }
+    }
 }
 
 TEST_F(FreteFinanceiro, TheReceivableIsWrittenUnderItsOwnNumbersWhateverRowsHoldInvoiceZero)
