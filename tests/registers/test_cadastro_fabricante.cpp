@@ -267,6 +267,8 @@ TEST_F(CadastroFabricante, AConsultationListsByCodeAndShowsTheManufacturerWithIt
     for (auto [controle, valor] : esperados) EXPECT_EQ(t.legenda(controle), QString::fromUtf8(valor)) << controle;
     EXPECT_EQ(G_CLASSE_RS, "J");
     EXPECT_TRUE(t.visivel("LBLCNPJCPF"));
+    // the class is held beside the supplier, not shown with its detail
+    for (const char* oculto : {"LBLCLASSE", "LBLMCLASSE"}) EXPECT_FALSE(t.visivel(oculto)) << oculto;
 
     // the supplier's contacts and the distributors of the active links
     escolherAba(t, "TABGERAL", 1);
@@ -372,6 +374,8 @@ TEST_F(CadastroFabricante, MaintenanceLinksOneSupplierAndRefusesADeletionWhileAB
     EXPECT_EQ(t.legenda("LBLRAZAOSOCIAL"), "ACME DISTRIBUIDORA LTDA");
     EXPECT_EQ(t.legenda("LBLCOMPLEMENTO"), "SALA 2");
     EXPECT_FALSE(t.visivel("FRAOPCSTRAZAO"));
+    EXPECT_EQ(t.legenda("LBLCLASSE"), "J");
+    EXPECT_FALSE(t.visivel("LBLCLASSE"));
 
     // empty login and password boxes keep what is stored
     escolherAba(t, "TABGERAL", 1);

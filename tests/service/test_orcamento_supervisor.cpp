@@ -181,6 +181,28 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_EQ(abas(o), QList<bool>({true, true, false, true, true, false}));
     EXPECT_EQ(botoes(o), QStringList({"BtSalvar", "BTCANCELAR", "BtSair", "BTAJUDA"}));
     EXPECT_EQ(teclasRepetidas(o), QStringList());
+    // the strip's caption sends each entry to the page that holds it: the first page it names
+    // after the entry's word
+    {
+        const QString guia = o.FRAMOSTRA->title();
+        const std::pair<const char*, QWidget*> entradas[] = {
+            {"SERVIÇO", o.TXTDESCRSERVICO}, {"PAGAMENTO", o.CMBTIPO_OPFI}, {"VALORES", o.TXTVLMAOOBRA},
+            {"PRAZO", o.CMBPRAZO}};
+        for (auto [palavra, controle] : entradas) {
+            const qsizetype de = guia.indexOf(QString::fromUtf8(palavra));
+            ASSERT_GE(de, 0) << palavra;
+            int nomeada = -1;
+            qsizetype onde = guia.size();
+            for (int aba = 0; aba < o.TABGERAL->Tabs(); ++aba) {
+                const qsizetype i = guia.indexOf(o.TABGERAL->TabCaption(aba), de);
+                if (i >= 0 && i < onde) onde = i, nomeada = aba;
+            }
+            int pagina = -1;
+            for (int aba = 0; aba < o.TABGERAL->Tabs(); ++aba)
+                if (o.TABGERAL->pagina(aba)->isAncestorOf(controle)) pagina = aba;
+            EXPECT_EQ(nomeada, pagina) << palavra;
+        }
+    }
     EXPECT_EQ(o.LBLCCSP->text(), "7");
     EXPECT_EQ(o.LBLSPS->text(), "260");
     EXPECT_EQ(o.LBLSTATUSMERIDANO->text(), QStringLiteral("AGUARDA SUPERVISOR ORÇAMENTO"));

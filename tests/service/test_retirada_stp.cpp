@@ -193,6 +193,35 @@ TEST_F(Retirada, APickShowsThePartTheOrderTheTemporaryOrderAndTheValuesByIndexMo
     EXPECT_EQ(r.LBLQTDDISPOQES->text(), "5");
 }
 
+TEST_F(Retirada, TheAuthorisedQuantityIsTheLiveAuthorisationsOrOne)
+{
+    // the pair of the part and the divergent product '12', which nothing else of the fixture holds
+    struct Caso {
+        const char* linhas;  // rows of the pair: QMS/SIT_REG
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"", "1"},           // no authorisation
+        {"7/X", "1"},        // only a cancelled one: taken back
+        {"7/X 3/E", "3"},    // the live one beside a cancelled one
+        {"3/E", "3"},
+    };
+    for (const Caso& c : casos) {
+        executar("DELETE FROM sis_produto_estoque_qes WHERE CODPROD = 3961 AND C_PROD = '12'");
+        for (const QString& l : QString::fromLatin1(c.linhas).split(' ', Qt::SkipEmptyParts)) {
+            const QStringList partes = l.split('/');
+            executar("INSERT INTO sis_produto_estoque_qes (CODPROD, C_PROD, QMS, SIT_REG) VALUES (3961, '12', ?, ?)",
+                     {partes[0], partes[1]});
+        }
+        KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+        r.LBLSIT_ITEM->setText("DIVERGENTE");
+        r.LBLCODPROD_DIV->setText("12");
+        escolherItem(r, 39601);
+        EXPECT_EQ(r.LBLQTDDISPOQES->text(), c.esperado) << c.linhas;
+        clicar(r, "BTCANCELAR");
+    }
+}
+
 TEST_F(Retirada, AWithdrawalAddsToTheTemporaryOrderAndHandsTheReservedUnitsToIt)
 {
     executar("UPDATE sis_produto_estoque_qes SET QMS = 4 WHERE CODPROD = 3961");

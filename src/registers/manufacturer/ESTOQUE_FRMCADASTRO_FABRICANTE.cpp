@@ -86,6 +86,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::criarFornecedor(QWidget* pai)
 {
     // the picked supplier's detail lies under the search controls, hidden while they are up
     QWidget* detalhe = criarDetalheRazao(pai, 120, 300);
+    // the supplier's class is held for the documents, not shown: the detail names the documents
+    // it decides
+    for (const char* nome : {"LBLMCLASSE", "LBLCLASSE"}) definirVisivel(nome, false);
     FRAOPCSTRAZAO = criar<Moldura>("FRAOPCSTRAZAO", 60, 240, 11160, 2000, pai);
     esconderSob(detalhe, FRAOPCSTRAZAO);
     FRAOPCSTRAZAO->setTitle(QStringLiteral("OPÇOES  CONSUTA"));

@@ -333,7 +333,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             // the order's page is in front and the help line's place lies under the tabs: the
             // strip's caption says what the budget waits for
-            FRAMOSTRA->setTitle(QStringLiteral("INFORME OS VALORES E O PAGAMENTO NA ABA Orçamento E O SERVIÇO NA ABA "
+            FRAMOSTRA->setTitle(QStringLiteral("INFORME SERVIÇO E PAGAMENTO NA ABA Orçamento E VALORES E PRAZO NA ABA "
                                                "Supervisor Tecnico, DEPOIS TECLE SALVAR"));
             FRAORDEMSERVICO->setVisible(true);
             TABGERAL->setTabEnabled(ABA_ORCAMENTO, true);
