@@ -226,6 +226,7 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_EQ(o.GRIDPEDIDO->TextMatrix(1, 0), "PCA-Q3");
     EXPECT_EQ(o.GRIDPEDIDO->TextMatrix(2, 4), "20,00");
     EXPECT_EQ(o.LBLvPECA->text(), "50,00");
+    EXPECT_EQ(o.LBLVLPECA->text(), "50,00") << "the parts listed have their value under PEÇAS";
     EXPECT_EQ(itensCombo(o, "CMBPRAZO"), QStringList({"120 DIAS", "30 DIAS", "5 DIAS", "IMEDIATO"}));
     EXPECT_TRUE(itensCombo(o, "CMBTIPO_OPFI").contains("PARCELADO"));
     EXPECT_FALSE(itensCombo(o, "CMBTIPO_OPFI").contains("NAO OFERECIDO"));
@@ -251,6 +252,7 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_EQ(o.LBLCCSP->text(), "19");
     EXPECT_EQ(o.GRIDPEDIDO->Rows(), 1);
     EXPECT_EQ(o.LBLvPECA->text(), "0,00");
+    EXPECT_EQ(o.LBLVLPECA->text(), "0,00");
     EXPECT_EQ(o.MSKHRT->text(), "__:__");
     EXPECT_EQ(o.LBLPOSICAO_ORCA->text(), "TROCA DE PLACA");
     clicar(o, "BTCANCELAR");

@@ -74,7 +74,10 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_GRIDPEDIDO()
         const PecasOrcamento p = LER_ORCA_ARQRELPECA(numero(LBLOS));
         pecas_ = p.linhas;
         linhas::preencher(*GRIDPEDIDO, pecas_);
-        LBLvPECA->setText(texto::formatar(p.totais.valor, QStringLiteral("###,###,##0.00")));
+        // the parts' value shown under "PEÇAS" as soon as the parts are listed, before any labour
+        // is typed (the calculation shows it again in its mask)
+        for (Rotulo* r : {LBLvPECA, LBLVLPECA})
+            r->setText(texto::formatar(p.totais.valor, QStringLiteral("###,###,##0.00")));
     });
 }
 

@@ -204,18 +204,17 @@ void TelaOrcamento::criarAbaOrdem(QWidget* pagina)
     criar<Rotulo>("LBLMENTRADA", 120, 240, 11200, 240, fra)
         ->setText(QStringLiteral("    INFORMAÇOES DA ENTRADA     ORDEM DE SERVIÇO                             NOTA "
                                  "FISCAL ENTRADA"));
-    criar<Rotulo>("LBLMIDENTIFICACAO", 120, 1080, 11200, 240, fra)
-        ->setText(QStringLiteral("   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            "
-                                 "SETOR/DEPTO"));
     LBLRMR = valor("LBLRMR", "RMR .:", 120, 480, 1800);
     LBLNRFENTRADA = valor("LBLNRFENTRADA", "FICHA ENTRADA .:", 2040, 480, 1800);
     LBLNR_NFE = valor("LBLNR_NFE", "NF-e", 7320, 480, 2000);
     LBLDT_NFE = valor("LBLDT_NFE", "DATA", 9440, 480, 1800);
-    LBLCTRLINTERNO = valor("LBLCTRLINTERNO", "", 120, 1080, 1800);
-    LBLSERIE = valor("LBLSERIE", "", 2040, 1080, 2400);
+    // each field of the identification row under its own word (one heading line over the row named a
+    // manufacturer and a customer serial the row does not hold, the equipment type under the latter)
+    LBLCTRLINTERNO = valor("LBLCTRLINTERNO", "CTRL INTERNO", 120, 1080, 1800);
+    LBLSERIE = valor("LBLSERIE", "SERIE PECA", 2040, 1080, 2400);
     // the equipment type shows its code and its name ("7-PLACA ELETRONICA")
-    LBLTIPOEQUIPA = valor("LBLTIPOEQUIPA", "", 4560, 1080, 2640);
-    LBLSETOR = valor("LBLSETOR", "", 7320, 1080, 3920);
+    LBLTIPOEQUIPA = valor("LBLTIPOEQUIPA", "TIPO EQUIPAMENTO", 4560, 1080, 2640);
+    LBLSETOR = valor("LBLSETOR", "SETOR/DEPTO", 7320, 1080, 3920);
     LBLPARTN = valor("LBLPARTN", "PARTN", 120, 1680, 1800);
     LBLcPROD = valor("LBLcPROD", "CODIGO", 2040, 1680, 1800);
     LBLPN_CLIENTE = valor("LBLPN_CLIENTE", "PN CLIENTE", 3960, 1680, 2400);
