@@ -16,6 +16,11 @@ namespace desk {
 
 namespace {
 
+// The sheet's values stand at this print column, clear of its widest caption in bold
+// ("IMPRESSO POR .:", "DESTINATARIO .:"): a value asked for at a column its caption has passed
+// would print on the line below.
+constexpr int COLUNA_VALOR = 24;
+
 const char* const COLUNAS =
     "NR_MSG, STATUS, NOME_EMITENTE, DT_EM, HORA, ASSUNTO, SIT_SERV, NOME_REDATOR, CF, TEXTO, "
     "NOME_USUARIO";
@@ -106,7 +111,7 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
         p.setFontBold(true);
         p.Print({Tab(0), QStringLiteral("IMPRESSO POR .:")}, Fim::Aberta);
         p.setFontBold(false);
-        services::IMPRIMIR_LINHA_NA_PAGINA(20, impressao);
+        services::IMPRIMIR_LINHA_NA_PAGINA(COLUNA_VALOR, impressao);
         p.setFontBold(true);
         services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-"));
         p.Print();
@@ -116,7 +121,7 @@ int IMPRIMIR_FORMULARIO_TAREFAS(const QString& COMPUTADOR)
         p.setFontBold(true);
         p.Print({Tab(0), QString::fromUtf8(rotulo)}, Fim::Aberta);
         p.setFontBold(false);
-        services::IMPRIMIR_LINHA_NA_PAGINA(20, valor.ehNulo() ? QString() : valor.texto());
+        services::IMPRIMIR_LINHA_NA_PAGINA(COLUNA_VALOR, valor.ehNulo() ? QString() : valor.texto());
     };
     // the page closed with its footer and the next one opened with the heading
     const auto novaPagina = [&] {

@@ -478,13 +478,14 @@ void AJUSTAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g)
     grade::disporColunas(g, COLUNAS_ITENS, false);
 }
 
-ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL,
+                                              const PassoDeAjuste& ajuste)
 {
     ItensDocumento r;
     const auto nr = services::portoes::inteiro32(NR_FISCAL);
     if (!nr) return r;
     r.lida = true;
-    AJUSTAR_GRADE_ITENS_DOCUMENTO(g);
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_ITENS_DOCUMENTO(g); });
     // the product's first live customer part number: one row per item
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "

@@ -114,7 +114,8 @@ void MOSTRAR_EMPRESA_DOCUMENTO(const LadosDocumento& lados, const EmpresaDocumen
 // number in item order, with the product, the product's first live customer part number, the
 // SPED item type and the ICMS tax situation. The count and the exact sum of qCom (Null adds
 // nothing) come back for LBLITEM and LBLQTDEITEM. An empty or non-number key reads nothing and
-// leaves the grid alone (`lida` false).
+// leaves the grid alone (`lida` false). The layout runs under the screen's code for it when one
+// is given.
 struct ItensDocumento {
     bool lida = false;
     long long linhas = 0;
@@ -122,7 +123,8 @@ struct ItensDocumento {
     std::vector<ItemDaGrade> mostrados;  // the rows written, in the grid's order
 };
 void AJUSTAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE);
-ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL,
+                                              const PassoDeAjuste& ajuste = {});
 
 // The shipped-item relation grid of a service shipment protocol (types 1 and 2; GRIDRELDADOS,
 // 17 columns "ITEM" … "SITUACAO ITEM"): one row per relation row of the protocol in item order,

@@ -33,6 +33,9 @@ namespace {
 const QString NOME = QStringLiteral("DETALHE CTe PROPRIO");
 const QString DA_BUSCA = QStringLiteral("DETALHE NFe-NFe PROPRIA");
 
+// The item grid's layout, run on its own and as the first step of the item load.
+constexpr fiscal::PassoDeAjuste AJUSTE_GRIDPEDIDO{"T-0469-00037", "AJUSTAR_GRIDPEDIDO"};
+
 // The stage labels of the status panel by their position in the status strip.
 constexpr std::pair<int, const char*> ETAPAS[] = {
     {13, "LBLMS_EXPEDICAO"},    {15, "LBLMS_NF_REGISTRO"},
@@ -279,12 +282,14 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDFISCAL_ERM()
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDPEDIDO()
 {
-    trap("T-0469-00037", "AJUSTAR_GRIDPEDIDO", [this] { fiscal::AJUSTAR_GRADE_ITENS_DOCUMENTO(*GRIDPEDIDO); });
+    trap(AJUSTE_GRIDPEDIDO.codigo, AJUSTE_GRIDPEDIDO.procedimento,
+         [this] { fiscal::AJUSTAR_GRADE_ITENS_DOCUMENTO(*GRIDPEDIDO); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CARREGAR_GRIDRELDADOS()
 {
-    trap("T-0469-00038", "CARREGAR_GRIDRELDADOS", [this] { carregarItens(*GRIDPEDIDO); });
+    trap("T-0469-00038", "CARREGAR_GRIDRELDADOS",
+         [this] { carregarItens(*GRIDPEDIDO, AJUSTE_GRIDPEDIDO); });
 }
 
 void FISCAL_FRMCTe_PROPRIO_DETALHE::AJUSTAR_GRIDRELDADOS_SERVICO()

@@ -252,7 +252,11 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     rotulo(QStringLiteral("LBLDESTINATARIO"))->setToolTip(dicaRazao);
     for (const char* n : {"LBLTPRS_EMITENTE", "LBLTPRS_DESTINATARIO"})
         rotulo(QString::fromLatin1(n))->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    ocultos(razao, {"LBLCRT", "LBLcUFE", "LBLCMZ", "LBLCRS", "LBLIDtRS"});
+    // the issuer's state code beside its state, under the one caption "UF"
+    Rotulo* uf = rotulo(QStringLiteral("LBLUFE"));
+    uf->setGeometry(uf->x(), uf->y(), px(1200), uf->height());
+    criar<Rotulo>("LBLcUFE", 1440, uf->y() * TWIPS_POR_PIXEL, 1200, 270, razao);
+    ocultos(razao, {"LBLCRT", "LBLCMZ", "LBLCRS", "LBLIDtRS"});
     auto* emitente = criar<Botao>("BTEMITENTE", 120, 2700, 2400, 420, razao);
     emitente->setText(QStringLiteral("DETALHES DO EMITENTE"));
     auto* destinatario = criar<Botao>("BTDESTINATARIO", 2640, 2700, 2400, 420, razao);

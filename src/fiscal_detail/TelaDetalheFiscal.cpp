@@ -355,9 +355,9 @@ void TelaDetalheFiscal::mostrarPartes(const fiscal::MapaRotulos& mapa, const fis
     escrever(rotulos, mapa);
 }
 
-void TelaDetalheFiscal::carregarItens(Grade& grade)
+void TelaDetalheFiscal::carregarItens(Grade& grade, const fiscal::PassoDeAjuste& ajuste)
 {
-    const fiscal::ItensDocumento itens = fiscal::CARREGAR_GRADE_ITENS_DOCUMENTO(grade, texto("LBLNR_FISCAL"));
+    const fiscal::ItensDocumento itens = fiscal::CARREGAR_GRADE_ITENS_DOCUMENTO(grade, texto("LBLNR_FISCAL"), ajuste);
     itensDaGrade = itens.mostrados;
     if (!itens.lida || itens.linhas == 0) return;
     definirLegenda(QStringLiteral("LBLQTDEITEM"), texto::textoNumero(itens.quantidade));

@@ -140,8 +140,9 @@ protected:
     // The document's party (LBLIDtRS, LBLCRS) and the own company on their sides by LBLIDF_EM and
     // LBLtpNF; a party not found says "NAO HA DADOS NA TABELA !".
     void mostrarPartes(const fiscal::MapaRotulos& mapa, const fiscal::OpcoesParte& opcoes = {});
-    // The items of LBLNR_FISCAL on `grade`, with LBLITEM and LBLQTDEITEM when it has any.
-    void carregarItens(plataforma::ui::Grade& grade);
+    // The items of LBLNR_FISCAL on `grade`, with LBLITEM and LBLQTDEITEM when it has any; the
+    // grid's layout under the screen's code for it (`ajuste`).
+    void carregarItens(plataforma::ui::Grade& grade, const fiscal::PassoDeAjuste& ajuste = {});
     // The selected-item frame: the clicked item row (a click on the title row or on a grid not laid
     // out yet selects nothing), its cancel, and the item-detail button: with an item selected it
     // keeps its context (`contexto`) for the item-detail screen, which is not part of this

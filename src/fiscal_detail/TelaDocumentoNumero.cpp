@@ -313,7 +313,9 @@ void TelaDocumentoNumero::AJUSTAR_GRIDPEDIDO()
 
 void TelaDocumentoNumero::CARREGAR_GRIDPEDIDO()
 {
-    passo(perfil_.codigos.CARREGAR_GRIDPEDIDO, [this] { carregarItens(*itens_); });
+    passo(perfil_.codigos.CARREGAR_GRIDPEDIDO, [this] {
+        carregarItens(*itens_, {perfil_.codigos.AJUSTAR_GRIDPEDIDO.codigo, perfil_.codigos.AJUSTAR_GRIDPEDIDO.nome});
+    });
 }
 
 void TelaDocumentoNumero::AJUSTAR_GRIDRELDADOS_COMERCIO()

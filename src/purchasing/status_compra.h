@@ -1,7 +1,7 @@
 #pragma once
-// The purchase status query's reads, which the status screen does not offer yet (it has neither a
-// comparison number box nor a result grid): the items of the purchase comparisons with the texts
-// of their statuses, and the header of the quotation they come from. Read-only: other programs of
+// The purchase status query's reads: the items of the purchase comparisons with the texts of
+// their statuses, which the status screen lists once a process is chosen, and the header of the
+// quotation they come from, which no control of the screen shows. Read-only: other programs of
 // the family make and change these rows.
 
 #include "platform/decimal.h"

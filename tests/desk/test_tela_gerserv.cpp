@@ -479,13 +479,13 @@ TEST_F(TelaTarefas, PrintingPreparesThisWorkstationsSheetsOnly)
     QStringList folha;
     for (int i = 0; i < impressoras.ultimo().paginas[0].linhas(); ++i)
         folha << impressoras.ultimo().paginas[0].texto(i);
-    EXPECT_TRUE(folha.contains("0:TAREFA .: | 20:2")) << folha.join('\n').toStdString();
-    EXPECT_TRUE(folha.contains("0:DESTINATARIO .: | 20:BRUNO LIMA")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:TAREFA .: | 24:2")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:DESTINATARIO .: | 24:BRUNO LIMA")) << folha.join('\n').toStdString();
     // the task's writer and date are its own; who prints it, and when, is said as such
-    EXPECT_TRUE(folha.contains("0:REDATOR .: | 20:SUP ANA")) << folha.join('\n').toStdString();
-    EXPECT_TRUE(folha.contains("0:EMITENTE .: | 20:SUP ANA")) << folha.join('\n').toStdString();
-    EXPECT_TRUE(folha.contains("0:DATA / HORA .: | 20:15/12/2026  08:00:00")) << folha.join('\n').toStdString();
-    EXPECT_TRUE(folha.contains("0:IMPRESSO POR .: | 20:TEC BRUNO  EM 16/12/2026  10:15:00"))
+    EXPECT_TRUE(folha.contains("0:REDATOR .: | 24:SUP ANA")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:EMITENTE .: | 24:SUP ANA")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:DATA / HORA .: | 24:15/12/2026  08:00:00")) << folha.join('\n').toStdString();
+    EXPECT_TRUE(folha.contains("0:IMPRESSO POR .: | 24:TEC BRUNO  EM 16/12/2026  10:15:00"))
         << folha.join('\n').toStdString();
     EXPECT_TRUE(folha.contains("0:CONFERIR AS PECAS")) << folha.join('\n').toStdString();
     EXPECT_EQ(valor("SELECT CONCAT_WS('|', CF, NOME_REDATOR, NOME_USUARIO, ASSUNTO, TEXTO) FROM imprcorreio "

@@ -5,6 +5,7 @@
 #include "support/grade_que_falha.h"
 #include "support/suporte.h"
 
+#include "fiscal/detalhe_documento.h"
 #include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
@@ -78,6 +79,12 @@ const Carga CARGAS[] = {
      "T-0039-00121", "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO", "T-0039-00120", "AJUSTAR_GRIDFIN_OCF", "compra_rmerc"},
     {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
      "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
+    // the own NF-e lookup by number's items, with the codes that screen gives
+    {"document items",
+     [](ModeloGrade& g) {
+         fiscal::CARREGAR_GRADE_ITENS_DOCUMENTO(g, QStringLiteral("1"), {"T-0469-00037", "AJUSTAR_GRIDPEDIDO"});
+     },
+     "T-0469-00038", "CARREGAR_GRIDRELDADOS", "T-0469-00037", "AJUSTAR_GRIDPEDIDO", "fiscal_arqlf_relnota"},
     {"own inbound items",
      [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(g, QStringLiteral("1")); }, "T-0056-00801",
      "CARREGAR_GRIDPEDIDO", "T-0056-00800", "AJUSTAR_GRIDPEDIDO", "fiscal_arqlf_relnota"},

@@ -253,6 +253,39 @@ TEST_F(DetalheDocumento, ThePartiesStandOnTheSideTheDocumentGivesThem)
     }
 }
 
+// A party without a legal name empties its side's name and still shows its type; a company field
+// that is Null leaves its label as it stood (the municipal registration the demo company lacks).
+TEST_F(DetalheDocumento, ANullNameEmptiesItsSideAndANullCompanyFieldKeepsItsLabel)
+{
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, CLASSE, SIT_REG) VALUES "
+        "(309, 1, 4, 309, NULL, 'FILIAL SEM RAZAO', 'J', 'E')");
+    struct Caso {
+        const char* nome;
+        LadosDocumento lados;
+        const char* tipo;
+        const char* rotulo;
+    };
+    const Caso casos[] = {
+        {"own outgoing", {"1", "309", "0", "1"}, "LBLTPRS_DESTINATARIO", "LBLDESTINATARIO"},
+        {"own incoming", {"1", "309", "0", "0"}, "LBLTPRS_EMITENTE", "LBLEMITENTE"},
+        {"another party's issue", {"1", "309", "1", "1"}, "LBLTPRS_EMITENTE", "LBLEMITENTE"},
+    };
+    for (const Caso& c : casos) {
+        RotulosDocumento l;
+        EXPECT_EQ(MOSTRAR_PARTE_DOCUMENTO(c.lados, l), ResultadoParte::Mostrada) << c.nome;
+        EXPECT_EQ(l.value(c.tipo, "(intocado)"), "CLIENTE") << c.nome;
+        EXPECT_EQ(l.value(c.rotulo, "(intocado)"), "") << c.nome;
+    }
+    const auto empresa = LER_EMPRESA_DOCUMENTO(QStringLiteral("1"));
+    ASSERT_TRUE(empresa.has_value());
+    ASSERT_TRUE(empresa->CCM.ehNulo());
+    RotulosDocumento l;
+    MOSTRAR_EMPRESA_DOCUMENTO({"1", "309", "0", "1"}, *empresa, l);
+    EXPECT_EQ(l.value("LBLEMITENTE"), "OFICINA MODELO LTDA");
+    EXPECT_FALSE(l.contains("LBLCCM"));
+}
+
 // A screen that knows only customers and suppliers as parties, and shows the own company as the
 // recipient of a document it did not issue outgoing: the company's type text and its name by the
 // branch rule.

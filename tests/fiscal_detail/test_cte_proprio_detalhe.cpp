@@ -122,6 +122,11 @@ TEST_F(CteProprioDetalhe, TheMenuOpensTheProcessListAndTheNumberShowsTheDocument
         {"LBLQTDEITEM", "5"},
     };
     for (auto [rotulo, texto] : esperados) EXPECT_EQ(t.legenda(rotulo), QString::fromUtf8(texto)) << rotulo;
+    // the issuer's state and its code stand on the party page, for the user to read
+    for (auto [rotulo, texto] : {std::pair{"LBLUFE", "SP"}, std::pair{"LBLcUFE", "35"}}) {
+        EXPECT_EQ(t.legenda(rotulo), QString::fromUtf8(texto)) << rotulo;
+        EXPECT_TRUE(t.visivel(QString::fromLatin1(rotulo))) << rotulo;
+    }
     // status 540 is outside the repair flow: every stage is still to do (red)
     for (const char* n : {"LBLMS_EXPEDICAO", "LBLMS_NF_REGISTRO", "LBLMS_NF_LIBERAR", "LBLMS_CTRLSAIDA_COL_ENTREGA",
                           "LBLMS_NF_CTRLSAIDA"})

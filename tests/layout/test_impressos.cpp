@@ -1208,7 +1208,12 @@ std::vector<Impresso> impressos()
                                               longo(60)};
                      desk::GRAVAR_IMPRCORREIO(QStringLiteral("ESTACAO01"), {l, l});
                      desk::IMPRIMIR_FORMULARIO_TAREFAS(QStringLiteral("ESTACAO01"));
-                 }});
+                 },
+                 {},
+                 {},
+                 false,
+                 // each caption and its value on one line
+                 true});
     r.push_back({QStringLiteral("desk"), QStringLiteral("DOC_SELECAO_PSE"), [] {
                      desk::IMPRIMIR_CAPA_PROCESSO({QStringLiteral("99999"), longo(60), QStringLiteral("99999"),
                                                    longo(60), QStringLiteral("99999"), longo(60),

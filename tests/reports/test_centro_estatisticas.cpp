@@ -417,6 +417,35 @@ TEST_F(CentroEstatisticas, EachRunOfAStatisticLeavesOneRowWithItsOwnCountsAndA03
     EXPECT_EQ(saiu["VQTSMES_GSVPERDA"].inteiro(), 0);
 }
 
+// A summary row holds its counts as whole numbers, as the counts are: a unit counted is never a
+// fraction of one, and the family's other programs read these rows.
+TEST_F(CentroEstatisticas, EverySummaryRowHoldsWholeNumbers)
+{
+    struct Caso {
+        const char* tabela;
+        std::vector<reports::Contador> contadores;
+    };
+    const Caso casos[] = {
+        {"RELATORIO_SERV_ENTROUMES", reports::CONTADORES(reports::ContEntrouMes{})},
+        {"RELATORIO_SERV_PENDTE", reports::CONTADORES(reports::ContPendente{})},
+        {"RELATORIO_SERV_SAIUMES", reports::CONTADORES(reports::ContSaiuMes{})},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        reports::ESVAZIAR_ESTATISTICA(tabela);
+        std::vector<reports::Contador> contadores = c.contadores;
+        for (std::size_t i = 0; i < contadores.size(); ++i) contadores[i].valor = static_cast<std::int64_t>(i + 2);
+        std::int64_t item = 0;
+        ASSERT_TRUE(reports::GRAVAR_RESUMO_ESTATISTICA(tabela, contadores, item, true));
+        const auto r = consultar("SELECT * FROM " + tabela);
+        for (const reports::Contador& k : contadores) {
+            EXPECT_EQ(r[k.coluna].tipo(), Valor::Tipo::Inteiro) << k.coluna.toStdString();
+            EXPECT_EQ(r[k.coluna].texto(), QString::number(k.valor)) << k.coluna.toStdString();
+        }
+    }
+}
+
 // Two workstations run A02 at once: the other has written its whole row and holds its unit open;
 // this one's search waits for it and then leaves its own whole row.
 TEST_F(CentroEstatisticas, TwoWorkstationsRunningTheSameStatisticEachLeaveAWholeRow)
