@@ -707,6 +707,23 @@ protected:
 
     const QString confirma = QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?");
 
+    // The keys the conclusion is about to draw, with its question answered yes and its report of
+    // what it wrote expected: the remittance, the status of its dispatches, the protocol and the
+    // pre-note the fiscal program issues the invoice from.
+    struct Chaves {
+        QString remessa, protocolo, prenota;
+    };
+    Chaves esperarGravacao()
+    {
+        const Chaves c{proximaChave(QStringLiteral("os_ctrlepf_rmt")), proximaChave(QStringLiteral("derec_rmx")),
+                       proximaChave(QStringLiteral("fiscal_arqlf"))};
+        mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA "
+                                         "CTRLEPF - RMX >> %2 - PRENOTA >> %3")
+                              .arg(c.remessa, c.protocolo, c.prenota));
+        return c;
+    }
+
     void esperarImpressao(int etiquetas, int protocolo)
     {
         mensagens.esperar(
@@ -729,15 +746,8 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
     const long long id = t.legenda("LBLIDRMX").toLongLong();
-    // the conclusion says what it wrote before the printing: the remittance, the status of its
-    // dispatches, the protocol and the pre-note the fiscal program issues the invoice from
-    const QString remessa = proximaChave(QStringLiteral("os_ctrlepf_rmt"));
-    const QString protocoloNovo = proximaChave(QStringLiteral("derec_rmx"));
-    const QString prenota = proximaChave(QStringLiteral("fiscal_arqlf"));
-    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA CTRLEPF - "
-                                     "RMX >> %2 - PRENOTA >> %3")
-                          .arg(remessa, protocoloNovo, prenota));
+    // the conclusion says what it wrote before the printing
+    const auto [remessa, protocoloNovo, prenota] = esperarGravacao();
     esperarImpressao(RESP_SIM, RESP_SIM);
     // the user answers the questions a while after ENVIAR showed the remittance
     sistema::avancarRelogio(41);
@@ -884,13 +894,7 @@ TEST_F(ConclusaoRemessa, TheObservationHoldsWhatItsCaptionPromises)
     t.TXTOBS_EM->insertPlainText(QString(300, QLatin1Char('C')));
     EXPECT_TRUE(mensagens.consumido());
     ASSERT_EQ(t.TXTOBS_EM->text().size(), 255);
-    const QString remessa = proximaChave(QStringLiteral("os_ctrlepf_rmt"));
-    const QString protocolo = proximaChave(QStringLiteral("derec_rmx"));
-    const QString prenota = proximaChave(QStringLiteral("fiscal_arqlf"));
-    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA CTRLEPF - "
-                                     "RMX >> %2 - PRENOTA >> %3")
-                          .arg(remessa, protocolo, prenota));
+    const auto [remessa, protocolo, prenota] = esperarGravacao();
     esperarImpressao(RESP_NAO, RESP_NAO);
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
@@ -908,15 +912,9 @@ TEST_F(ConclusaoRemessa, AFailingLabelAfterTheSaveIsReportedUnderTheLabelsCode)
     core::INSTALAR_RELATORIO_ERROS();
     impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
-    const QString remessa = proximaChave(QStringLiteral("os_ctrlepf_rmt"));
-    const QString protocoloNovo = proximaChave(QStringLiteral("derec_rmx"));
-    const QString prenota = proximaChave(QStringLiteral("fiscal_arqlf"));
     impressoras.falharNovaPagina();
     impressoras.falharEscrita();
-    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA CTRLEPF - "
-                                     "RMX >> %2 - PRENOTA >> %3")
-                          .arg(remessa, protocoloNovo, prenota));
+    const auto [remessa, protocoloNovo, prenota] = esperarGravacao();
     mensagens.esperar(
         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA "
                        "-> ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
